@@ -1,0 +1,116 @@
+#pragma once
+// Runs the scenes: the stack, transitions through black, time, input and the services.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/assets.h"
+#include "engine/core/input.h"
+#include "engine/core/node.h"
+#include "engine/core/texture.h"
+
+namespace engine {
+
+class Settings;
+class Audio;
+class Host;
+class Random;
+class Calendar;
+class Renderer;
+
+struct Services {
+    Settings* settings = nullptr;
+    Audio* audio = nullptr;
+    Host* host = nullptr;
+    Random* random = nullptr;
+    Calendar* calendar = nullptr;
+    TextureSource* textures = nullptr;
+    TextRenderer* text = nullptr;
+    AssetLocator assets;
+};
+
+class Director {
+public:
+    explicit Director(Services services);
+    ~Director();
+    // The director of this process (there is one at a time).
+    static Director& get();
+    static bool exists();
+    Services& services() { return services_; }
+
+    // --- Scene changes. Requests are applied at one point of the frame, never mid-dispatch. ---
+    void runWithScene(std::unique_ptr<Scene> scene);
+    // Replaces the running scene; with fade > 0 through black (old out, then new in).
+    void replaceScene(std::unique_ptr<Scene> scene, float fadeSec = 0);
+    // Keeps the running scene underneath, frozen (no time, no input) until popped.
+    void pushScene(std::unique_ptr<Scene> scene, float fadeSec = 0);
+    void popScene();
+    void end();
+    bool hasEnded() const { return ended_; }
+
+    Scene* runningScene() const;  // the top scene (the incoming one during a transition)
+    int stackDepth() const { return static_cast<int>(stack_.size()); }
+    bool isInTransition() const { return transition_.active; }
+
+    // --- Frame ---------------------------------------------------------------------------------
+    // Advances virtual time by dtSec: queued scene changes, actions, schedules, transitions.
+    void tick(float dtSec);
+    double time() const { return time_; }  // virtual seconds ticked so far
+    void draw(Renderer& renderer);
+
+    // --- Input (ignored during a transition and in the background) -----------------------------
+    void touchBegan(Point canvasPoint);
+    void touchMoved(Point canvasPoint);
+    void touchEnded(Point canvasPoint);
+    void keyReleased(Key key);
+
+    // --- Lifecycle: background stops time; foreground restarts it --------------------------------
+    void enterBackground() { background_ = true; }
+    void enterForeground() { background_ = false; }
+    bool isInBackground() const { return background_; }
+
+    // Told whenever a scene enters (at the start of its transition), with the scene's name.
+    void setSceneObserver(std::function<void(const Scene&)> fn) { sceneObserver_ = std::move(fn); }
+
+private:
+    enum class Op { Run, Replace, Push, Pop };
+    struct Request {
+        Op op;
+        std::unique_ptr<Scene> scene;
+        float fadeSec = 0;
+    };
+    struct Transition {
+        bool active = false;
+        float duration = 0, elapsed = 0;
+        std::unique_ptr<Scene> outgoing;  // replaced scene, destroyed when the fade ends
+        Scene* under = nullptr;           // pushed-over scene, frozen when the fade ends
+    };
+    void applyRequests();
+    void enter(Scene& scene);
+    void finishTransition();
+    void cancelTouch();
+    void updateTicking();
+
+    Services services_;
+    std::vector<std::unique_ptr<Scene>> stack_;
+    std::vector<Request> requests_;
+    Transition transition_;
+    double time_ = 0;
+    bool background_ = false;
+    bool ended_ = false;
+    // Touch claim: the node and listener index that took the current touch.
+    Node* touchOwner_ = nullptr;
+    int touchListener_ = -1;
+    Point touchStart_;
+    std::vector<std::pair<Node*, int>> dispatchScratch_;
+    std::function<void(const Scene&)> sceneObserver_;
+};
+
+// Shorthands for game code: the current director's services.
+Settings& settings();
+Audio& audio();
+Host& host();
+Random& random();
+Calendar& calendar();
+
+}  // namespace engine

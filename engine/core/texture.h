@@ -1,0 +1,44 @@
+#pragma once
+// Pictures and text images as the node tree sees them: sizes in points and a backend handle.
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+struct Texture {
+    std::string name;        // the name the game asked for
+    Size size;               // untrimmed content size in points (one pixel is one point)
+    Rect trim;               // where the stored pixels lie in the untrimmed picture (y up)
+    void* handle = nullptr;  // the backend's own object; null when there is nothing to draw
+    bool placeholder = false;  // the file was missing or unreadable: drawn as a checker
+};
+
+// Size of the checker drawn for a picture that could not be loaded.
+constexpr Size kPlaceholderSize{64, 64};
+
+// Loads pictures by the game's names and keeps them for the life of the source. Never returns
+// null: a missing picture becomes a placeholder, reported once.
+class TextureSource {
+public:
+    virtual ~TextureSource() = default;
+    virtual const Texture* texture(std::string_view name) = 0;
+};
+
+struct TextStyle {
+    std::string font;  // file name as the game spells it, e.g. "f_MarkerFelt.ttf"
+    float size = 24;   // points
+    bool operator==(const TextStyle&) const = default;
+};
+
+// Renders a line of text to an image (white; labels tint it). The image is freed when the last
+// shared_ptr goes.
+class TextRenderer {
+public:
+    virtual ~TextRenderer() = default;
+    virtual std::shared_ptr<const Texture> renderText(const TextStyle& style, std::string_view text) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+// The host activity: store pages, the advertisement service and rewarded-video reports.
+#include <functional>
+#include <string_view>
+
+#include "engine/services/value.h"
+
+namespace engine {
+
+class Host {
+public:
+    using ReportHandler = std::function<void(const Value&)>;
+    virtual ~Host() = default;
+
+    virtual void openUrl(std::string_view url) = 0;
+
+    virtual void initAds() = 0;
+    virtual void cacheAd(std::string_view placement) = 0;
+    virtual bool isAdAvailable(std::string_view placement) = 0;
+    virtual void showAd(std::string_view placement) = 0;
+
+    // Plays a rewarded video; its result comes back later as a report.
+    virtual void playRewardedVideo() = 0;
+    // One handler for host reports (the rewarded-video result); replaces any earlier one.
+    void setReportHandler(ReportHandler h) { reportHandler_ = std::move(h); }
+    void deliverReport(const Value& report) {
+        if (reportHandler_) reportHandler_(report);
+    }
+
+private:
+    ReportHandler reportHandler_;
+};
+
+}  // namespace engine
