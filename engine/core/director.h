@@ -69,6 +69,9 @@ public:
     void enterForeground() { background_ = false; }
     bool isInBackground() const { return background_; }
 
+    // A node is going away: drop any touch it holds. Called by Node's destructor.
+    void forgetNode(Node* node);
+
     // Told whenever a scene enters (at the start of its transition), with the scene's name.
     void setSceneObserver(std::function<void(const Scene&)> fn) { sceneObserver_ = std::move(fn); }
 
@@ -89,6 +92,7 @@ private:
     void enter(Scene& scene);
     void finishTransition();
     void cancelTouch();
+    bool acceptsInput() const;
     void updateTicking();
 
     Services services_;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -174,10 +175,15 @@ private:
     bool ticking_ = false;
 };
 
-// Builds a scene holding one layer of type T: the createScene convention of every screen.
+// The unqualified class name of a type ("Scene_Home"): what scenes are called in traces.
+std::string screenName(const std::type_info& type);
+
+// Builds a scene holding one layer of type T, named after T: the createScene convention of
+// every screen. A layer whose init() fails is dropped and the scene stays empty.
 template <class T, class... Args>
 std::unique_ptr<Scene> sceneWithLayer(Args&&... args) {
     auto scene = std::make_unique<Scene>();
+    scene->setName(screenName(typeid(T)));
     auto layer = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = layer.get();
     scene->addChild(std::move(layer));
