@@ -1,5 +1,9 @@
 #include "app/scene_registry.h"
 
+#include "app/scene_daily_bonus.h"
+#include "app/scene_home.h"
+#include "app/scene_loading.h"
+#include "app/scene_selection.h"
 #include "app/scene_splash.h"
 
 namespace {
@@ -12,6 +16,10 @@ struct SceneEntry {
 // One row per screen: its class name and its createScene.
 constexpr SceneEntry kScenes[] = {
     {"Scene_Splash", &Scene_Splash::createScene},
+    {"Scene_Home", &Scene_Home::createScene},
+    {"Scene_DailyBonus", &Scene_DailyBonus::createScene},
+    {"Scene_Selection", &Scene_Selection::createScene},
+    {"Scene_Loading", &Scene_Loading::createScene},
 };
 
 }  // namespace

@@ -1,0 +1,58 @@
+#include "bridge/private_message.h"
+
+#include <string>
+
+#include "engine/core/director.h"
+#include "engine/services/host.h"
+
+using namespace engine;
+
+namespace {
+
+struct StorePage {
+    std::string_view message;
+    std::string_view prefix;
+    std::string_view id;
+};
+constexpr StorePage kStorePages[] = {
+    {"rateUs", store::kRatePrefix, store::kAppId},
+    {"moreGames", store::kPublisherPrefix, store::kPublisherId},
+    {"icon1", store::kDetailsPrefix, store::kPromotedAppIds[0]},
+    {"icon2", store::kDetailsPrefix, store::kPromotedAppIds[1]},
+    {"icon3", store::kDetailsPrefix, store::kPromotedAppIds[2]},
+    {"icon4", store::kDetailsPrefix, store::kPromotedAppIds[3]},
+};
+
+void openStorePage(const StorePage& page) {
+    std::string url;
+    url.reserve(page.prefix.size() + page.id.size());
+    url.append(page.prefix).append(page.id);
+    host().openUrl(url);
+}
+
+// Shows the placement when it is ready; otherwise asks for it again and shows the other one
+// (the service shows nothing when that one is not ready either).
+void showEither(std::string_view first, std::string_view fallback) {
+    Host& h = host();
+    if (h.isAdAvailable(first)) {
+        h.showAd(first);
+    } else {
+        h.cacheAd(first);
+        h.showAd(fallback);
+    }
+}
+
+}  // namespace
+
+void privateMessage(std::string_view message) {
+    // TRACE HOOK: pass `message` to the automation trace ("SECONDS host MESSAGE") once the
+    // runtime provides the call, e.g. engine::traceHostMessage(message);
+
+    for (const StorePage& page : kStorePages)
+        if (message == page.message) return openStorePage(page);
+    if (message == "cacheSlot2") return host().cacheAd(placement::kHome);
+    if (message == "showSlot2") return showEither(placement::kHome, placement::kGameOver);
+    if (message == "cacheSlot3") return host().cacheAd(placement::kGameOver);
+    if (message == "showSlot3") return showEither(placement::kGameOver, placement::kHome);
+    // "Vibrate", "promo", "cacheSlot1", "showSlot1" and the banner messages ask for nothing here.
+}
