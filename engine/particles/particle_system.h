@@ -12,6 +12,9 @@ namespace engine {
 
 struct Texture;
 
+// More particles than this in one effect is a damaged description, not an effect.
+inline constexpr int kMaxParticlesLimit = 5000;
+
 // The emitter description as read from the file (angles in degrees, times in seconds).
 struct EmitterConfig {
     int maxParticles = 100;
@@ -62,13 +65,19 @@ private:
         float color[4], deltaColor[4];
         float timeToLive;
     };
-    void emit(int n);
+    // Emits what the rate owes for the emitting part of this frame, spread along the emitter's
+    // path since the last frame so a moving emitter leaves an even trail.
+    void emitDuring(float dtSec);
+    void spawn(Point at, Point unitDir, bool mirrored, float ageSec);
+    void advance(Particle& p, float dtSec) const;
     EmitterConfig config_;
     const Texture* texture_ = nullptr;
     std::vector<Particle> particles_;  // capacity maxParticles, reserved once
     int count_ = 0;
     bool active_ = false;
     float elapsed_ = 0, emitCounter_ = 0;
+    Point lastEmitter_;  // canvas point of the emitter at the end of the last emitting frame
+    bool hasLastEmitter_ = false;
 };
 
 }  // namespace engine
