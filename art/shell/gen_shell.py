@@ -1,0 +1,434 @@
+#!/usr/bin/env python3
+"""Writes the SVG sources of the shell screens: loading, home, exit dialog,
+section selection and daily bonus.
+
+Run by hand after editing (the build only renders the SVGs):
+    python3 art/shell/gen_shell.py
+
+Pictures are drawn in pixel coordinates (y down). Game points have y up, so a
+point (x, y) of the screen is pixel (x, Y(y)).
+"""
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+W, H = 640, 1096
+
+O = '#4a2c4f'
+ROSE = '#ff6f9c'
+PINK = '#ffb3c9'
+LAV = '#b79cff'
+VIOLET = '#7e5bd6'
+MINT = '#6fd6b5'
+SKY = '#7cc8f7'
+SUNNY = '#ffd45e'
+ORANGE = '#ff9f5a'
+SKIN = '#ffd9c0'
+BLUSH = '#ff9eb0'
+HAIR = '#8a4b2a'
+CREAM = '#fff4e3'
+WHITE = '#ffffff'
+
+FONT = 'font-family="Comic Neue, DejaVu Sans" font-weight="bold"'
+LINE = f'stroke="{O}" stroke-linejoin="round" stroke-linecap="round"'
+
+
+def Y(y):
+    """Game y (up) to pixel row (down)."""
+    return H - y
+
+
+def svg(w, h, body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
+
+
+def write(name, text):
+    with open(os.path.join(HERE, name), 'w') as f:
+        f.write(text)
+
+
+def label(x, y, s, size, fill=WHITE, sw=None, anchor='middle', extra=''):
+    # paint-order puts the stroke behind the fill, so half of it shows as outline
+    sw = sw if sw is not None else round(size * 0.22)
+    return (f'<text x="{x}" y="{y}" {FONT} font-size="{size}" text-anchor="{anchor}" '
+            f'fill="{fill}" {LINE} stroke-width="{sw}" paint-order="stroke" {extra}>{s}</text>')
+
+
+def star_path(cx, cy, r_out, r_in, points=5, rot=-90):
+    pts = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rot + i * 180 / points)
+        pts.append(f'{cx + r * math.cos(a):.1f} {cy + r * math.sin(a):.1f}')
+    return 'M ' + ' L '.join(pts) + ' Z'
+
+
+def star(cx, cy, r, fill=SUNNY, sw=5, extra=''):
+    return f'<path d="{star_path(cx, cy, r, r * 0.5)}" fill="{fill}" {LINE} stroke-width="{sw}" {extra}/>'
+
+
+def sparkle(cx, cy, r, fill=WHITE, extra=''):
+    """A four-pointed twinkle."""
+    k = r * 0.28
+    d = (f'M {cx} {cy - r} Q {cx + k} {cy - k} {cx + r} {cy} Q {cx + k} {cy + k} {cx} {cy + r} '
+         f'Q {cx - k} {cy + k} {cx - r} {cy} Q {cx - k} {cy - k} {cx} {cy - r} Z')
+    return f'<path d="{d}" fill="{fill}" {extra}/>'
+
+
+def heart_path(cx, cy, s):
+    return (f'M {cx} {cy + 0.9 * s} C {cx - 1.4 * s} {cy - 0.1 * s} {cx - 0.9 * s} {cy - 1.1 * s} {cx} {cy - 0.45 * s} '
+            f'C {cx + 0.9 * s} {cy - 1.1 * s} {cx + 1.4 * s} {cy - 0.1 * s} {cx} {cy + 0.9 * s} Z')
+
+
+def tick_path(cx, cy, s):
+    return f'M {cx - 0.55 * s} {cy} L {cx - 0.15 * s} {cy + 0.4 * s} L {cx + 0.6 * s} {cy - 0.45 * s}'
+
+
+def thick(d, colour, width, outline=5):
+    """A stroked line with a dark outline round it."""
+    return (f'<path d="{d}" fill="none" {LINE} stroke-width="{width + 2 * outline}"/>'
+            f'<path d="{d}" fill="none" stroke="{colour}" stroke-width="{width}" '
+            f'stroke-linejoin="round" stroke-linecap="round"/>')
+
+
+def gloss(x, y, w, h, r):
+    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}" fill="{WHITE}" opacity="0.35"/>'
+
+
+# ---------------------------------------------------------------- the girl
+# Local coordinates: head centre at (0, 0), y down; hair top at -138, soles at
+# about 496. One drawing serves every screen; screens place and scale it.
+
+EYE_L, EYE_R, EYE_Y = -38, 38, 12
+
+
+def girl_base(arms='down', mouth=True, brows=True):
+    s = []
+    # bob, behind the head
+    s.append(f'<path d="M -120 0 C -122 -92 -70 -138 0 -138 C 70 -138 122 -92 120 0 L 124 74 '
+             f'Q 126 94 102 94 L -102 94 Q -126 94 -124 74 Z" fill="{HAIR}" {LINE} stroke-width="5"/>')
+    # neck
+    s.append(f'<rect x="-20" y="80" width="40" height="60" fill="{SKIN}" {LINE} stroke-width="5"/>')
+    # legs with white socks and shoes
+    for sx in (-1, 1):
+        x0 = 14 * sx
+        x1 = 42 * sx
+        s.append(f'<path d="M {x0} 360 L {x0 + 2 * sx} 462 L {x1 - 2 * sx} 462 L {x1} 360 Z" '
+                 f'fill="{SKIN}" {LINE} stroke-width="5"/>')
+        s.append(f'<rect x="{min(x0, x1) + 1}" y="440" width="26" height="24" rx="6" fill="{WHITE}" '
+                 f'{LINE} stroke-width="5"/>')
+        toe = 58 * sx
+        s.append(f'<path d="M {x0} 462 L {toe} 466 Q {toe + 8 * sx} 494 {toe - 6 * sx} 496 '
+                 f'L {x0 - 2 * sx} 496 Q {x0 - 8 * sx} 478 {x0} 462 Z" fill="{ROSE}" {LINE} stroke-width="5"/>')
+    # skirt with dots
+    s.append(f'<path d="M -78 252 L 78 252 L 128 372 Q 0 394 -128 372 Z" fill="{LAV}" {LINE} stroke-width="5"/>')
+    for (x, y) in ((-70, 340), (-30, 300), (10, 350), (50, 300), (88, 348), (-96, 362), (-8, 276)):
+        s.append(f'<circle cx="{x}" cy="{y}" r="8" fill="{WHITE}" opacity="0.8"/>')
+    # pink top with collar and a little heart
+    s.append(f'<path d="M -62 128 Q 0 140 62 128 Q 90 134 94 172 L 82 262 Q 0 272 -82 262 L -94 172 '
+             f'Q -90 134 -62 128 Z" fill="{ROSE}" {LINE} stroke-width="5"/>')
+    s.append(f'<rect x="-84" y="246" width="168" height="22" rx="10" fill="{VIOLET}" {LINE} stroke-width="5"/>')
+    s.append(f'<path d="M -36 126 Q -44 162 -4 152 L 0 136 L 4 152 Q 44 162 36 126 Q 0 140 -36 126 Z" '
+             f'fill="{WHITE}" {LINE} stroke-width="4"/>')
+    s.append(f'<path d="{heart_path(0, 200, 18)}" fill="{SUNNY}" {LINE} stroke-width="4"/>')
+    # arms
+    if arms == 'wave':
+        arm_paths = ['M -86 158 Q -110 220 -112 296', 'M 86 158 Q 140 140 148 60']
+        hands = [(-112, 300), (148, 52)]
+    elif arms == 'front':
+        arm_paths = ['M -84 160 Q -96 230 -24 250', 'M 84 160 Q 96 230 24 250']
+        hands = [(-22, 250), (22, 250)]
+    else:
+        arm_paths = ['M -86 158 Q -108 220 -110 296', 'M 86 158 Q 108 220 110 296']
+        hands = [(-110, 300), (110, 300)]
+    for d in arm_paths:
+        s.append(thick(d, SKIN, 24, 5))
+    for (x, y) in hands:
+        s.append(f'<circle cx="{x}" cy="{y}" r="18" fill="{SKIN}" {LINE} stroke-width="5"/>')
+    for sx in (-1, 1):
+        s.append(f'<ellipse cx="{80 * sx}" cy="160" rx="30" ry="26" fill="{ROSE}" {LINE} stroke-width="5"/>')
+        s.append(f'<path d="M {62 * sx} 168 Q {80 * sx} 180 {100 * sx} 168" fill="none" {LINE} stroke-width="3" opacity="0.6"/>')
+    # head
+    s.append(f'<ellipse cx="0" cy="0" rx="102" ry="100" fill="{SKIN}" {LINE} stroke-width="5"/>')
+    # cheeks and nose
+    for sx in (-1, 1):
+        s.append(f'<ellipse cx="{64 * sx}" cy="46" rx="18" ry="11" fill="{BLUSH}" opacity="0.85"/>')
+    s.append(f'<path d="M -6 38 Q 0 43 6 38" fill="none" {LINE} stroke-width="4"/>')
+    if brows:
+        for sx in (-1, 1):
+            s.append(f'<path d="M {22 * sx} -26 Q {38 * sx} -34 {54 * sx} -26" fill="none" stroke="{HAIR}" '
+                     f'stroke-width="6" stroke-linecap="round"/>')
+    if mouth:
+        s.append(girl_mouth())
+    # fringe over the forehead, hair shine and a bow
+    s.append(f'<path d="M -114 14 C -124 -96 -62 -134 0 -134 C 62 -134 124 -96 114 14 '
+             f'C 104 -26 92 -44 66 -46 Q 40 -34 18 -54 Q -8 -34 -40 -48 Q -84 -56 -114 14 Z" '
+             f'fill="{HAIR}" {LINE} stroke-width="5"/>')
+    s.append(f'<path d="M -70 -100 Q -40 -122 -6 -122" fill="none" stroke="{WHITE}" stroke-width="8" '
+             f'stroke-linecap="round" opacity="0.35"/>')
+    s.append(f'<g transform="translate(78 -104) rotate(28)">'
+             f'<path d="M 0 0 L -34 -20 Q -42 0 -34 20 Z M 0 0 L 34 -20 Q 42 0 34 20 Z" fill="{PINK}" '
+             f'{LINE} stroke-width="5"/><circle cx="0" cy="0" r="10" fill="{ROSE}" {LINE} stroke-width="5"/></g>')
+    return '\n'.join(s)
+
+
+def girl_mouth():
+    return (f'<path d="M -22 58 Q 0 90 22 58 Q 0 66 -22 58 Z" fill="{ROSE}" {LINE} stroke-width="4"/>'
+            f'<path d="M -9 74 Q 0 70 9 74 Q 0 82 -9 74 Z" fill="{BLUSH}"/>')
+
+
+def girl_eyes_open():
+    s = []
+    for x in (EYE_L, EYE_R):
+        sx = -1 if x < 0 else 1
+        s.append(f'<ellipse cx="{x}" cy="{EYE_Y}" rx="20" ry="25" fill="{WHITE}" {LINE} stroke-width="4"/>')
+        s.append(f'<ellipse cx="{x}" cy="{EYE_Y + 3}" rx="15" ry="19" fill="{VIOLET}"/>')
+        s.append(f'<ellipse cx="{x}" cy="{EYE_Y + 4}" rx="9" ry="11" fill="{O}"/>')
+        s.append(f'<circle cx="{x - 5}" cy="{EYE_Y - 5}" r="6" fill="{WHITE}"/>')
+        s.append(f'<circle cx="{x + 6}" cy="{EYE_Y + 10}" r="3" fill="{WHITE}"/>')
+        s.append(f'<path d="M {x - 20} {EYE_Y - 4} Q {x} {EYE_Y - 34} {x + 20} {EYE_Y - 4}" fill="none" '
+                 f'{LINE} stroke-width="6"/>')
+        ox = x + 18 * sx
+        s.append(f'<path d="M {ox} {EYE_Y - 12} L {ox + 10 * sx} {EYE_Y - 20} M {ox + 2 * sx} {EYE_Y - 4} '
+                 f'L {ox + 12 * sx} {EYE_Y - 8}" fill="none" {LINE} stroke-width="4"/>')
+    return '\n'.join(s)
+
+
+def girl_eyes_closed():
+    s = []
+    for x in (EYE_L, EYE_R):
+        sx = -1 if x < 0 else 1
+        s.append(f'<path d="M {x - 20} {EYE_Y + 2} Q {x} {EYE_Y + 22} {x + 20} {EYE_Y + 2}" fill="none" '
+                 f'{LINE} stroke-width="6"/>')
+        ox = x + 18 * sx
+        s.append(f'<path d="M {ox} {EYE_Y + 6} L {ox + 10 * sx} {EYE_Y + 2} M {ox - 6 * sx} {EYE_Y + 14} '
+                 f'L {ox + 2 * sx} {EYE_Y + 20}" fill="none" {LINE} stroke-width="4"/>')
+    return '\n'.join(s)
+
+
+def placed(cx, cy, scale, body):
+    return f'<g transform="translate({cx} {cy}) scale({scale})">\n{body}\n</g>'
+
+
+# Home: she stands on the left, waving; drawn at 1.13 and shown at 0.9.
+HOME_GIRL = (150, 420, 1.13)
+# Selection: in the middle column, face in the gap between the first two rows of buttons.
+SEL_GIRL = (320, 396, 0.8)
+
+
+# ------------------------------------------------------------ buttons
+# Pressed looks: the template keys dy (0 / 4) and shade (0 / 0.2) shift the
+# button down and darken it, so one source serves both states.
+
+def pressable(w, h, body_shape, inner):
+    return svg(w, h, f'<g transform="translate(0 {{{{dy}}}})">\n{body_shape}\n{inner}\n'
+                     f'<g fill="{O}" stroke="none" opacity="{{{{shade}}}}">{body_shape}</g>\n</g>')
+
+
+def card_button(colour, symbol, word, w=170, h=160):
+    body = f'<rect x="5" y="5" width="{w - 10}" height="{h - 14}" rx="38" fill="{colour}" {LINE} stroke-width="6"/>'
+    inner = gloss(22, 14, w - 44, 26, 13) + symbol + label(w / 2, h - 22, word, 36)
+    return pressable(w, h, body, inner)
+
+
+def wide_button(colour, symbol, word, w=170, h=104):
+    """Symbol on the left, word on the right: for rows with little height."""
+    body = f'<rect x="5" y="5" width="{w - 10}" height="{h - 14}" rx="34" fill="{colour}" {LINE} stroke-width="6"/>'
+    inner = gloss(20, 12, w - 40, 20, 10) + symbol + label(116, 64, word, 38)
+    return pressable(w, h, body, inner)
+
+
+def write_buttons():
+    # play: a sunny scalloped badge with a rose disc and a white triangle; it spins
+    cx, cy = 110, 107
+    bumps = [(cx + 88 * math.cos(math.radians(i * 360 / 14)), cy + 88 * math.sin(math.radians(i * 360 / 14)))
+             for i in range(14)]
+    shape = f'<circle cx="{cx}" cy="{cy}" r="90"/>' + ''.join(f'<circle cx="{x:.1f}" cy="{y:.1f}" r="13"/>' for x, y in bumps)
+    body = (f'<g fill="none" stroke="{O}" stroke-width="12">{shape}</g>'
+            f'<g fill="{SUNNY}">{shape}</g>')
+    tri = f'M {cx - 24} {cy - 40} L {cx + 42} {cy} L {cx - 24} {cy + 40} Z'
+    inner = (f'<circle cx="{cx}" cy="{cy}" r="74" fill="{ROSE}" {LINE} stroke-width="6"/>'
+             f'<ellipse cx="{cx - 18}" cy="{cy - 44}" rx="40" ry="16" fill="{WHITE}" opacity="0.35"/>'
+             f'<path d="{tri}" fill="{WHITE}" {LINE} stroke-width="7"/>')
+    silhouette = f'<circle cx="{cx}" cy="{cy}" r="96"/>'
+    write('btn_play.svg', svg(220, 220, f'<g transform="translate(0 {{{{dy}}}})">\n{body}\n{inner}\n'
+                                        f'<g fill="{O}" opacity="{{{{shade}}}}">{silhouette}</g>\n</g>'))
+
+    # more games: a grid of four little apps
+    apps = ''
+    for i, (dx, dy, c) in enumerate(((-22, -22, ROSE), (22, -22, SUNNY), (-22, 22, SKY), (22, 22, VIOLET))):
+        apps += f'<rect x="{85 + dx - 18}" y="{62 + dy - 18}" width="36" height="36" rx="10" fill="{c}" {LINE} stroke-width="5"/>'
+    write('btn_more.svg', card_button(MINT, apps, 'More'))
+
+    # rate: a big star
+    write('btn_rate.svg', card_button(VIOLET, star(85, 64, 46, SUNNY, 6) + sparkle(128, 30, 12), 'Rate'))
+
+    # exit dialog answers
+    # exit dialog answers: short, because the game icons sit just above them
+    write('btn_yes.svg', wide_button(MINT, thick(tick_path(44, 52, 42), WHITE, 13, 5), 'Yes'))
+    cross = 'M 30 34 L 60 64 M 60 34 L 30 64'
+    write('btn_no.svg', wide_button(ROSE, thick(cross, WHITE, 13, 5), 'No'))
+
+    # sound on / off
+    def speaker(extra):
+        cx, cy = 65, 63
+        sp = (f'<circle cx="{cx}" cy="{cy}" r="57" fill="{SKY}" {LINE} stroke-width="6"/>'
+              f'<ellipse cx="{cx - 8}" cy="{cy - 32}" rx="30" ry="12" fill="{WHITE}" opacity="0.35"/>'
+              f'<path d="M 30 52 L 44 52 L 64 34 L 64 92 L 44 74 L 30 74 Z" fill="{WHITE}" {LINE} stroke-width="5"/>')
+        return svg(130, 130, sp + extra)
+    waves = (thick('M 76 50 Q 86 63 76 76', WHITE, 7, 4) + thick('M 86 38 Q 104 63 86 88', WHITE, 7, 4))
+    write('btn_sound.svg', speaker(waves))
+    write('btn_mute.svg', speaker(thick('M 78 48 L 104 76 M 104 48 L 78 76', ROSE, 9, 4)))
+
+
+# ------------------------------------------------------------ home
+
+def bunting(y0, sag, colours, alpha):
+    s = [f'<path d="M -10 {y0} Q 320 {y0 + 2 * sag} 650 {y0}" fill="none" stroke="{O}" stroke-width="3" opacity="{alpha}"/>']
+    n = 11
+    for i in range(n):
+        t = (i + 0.5) / n
+        x = -10 + 660 * t
+        y = y0 + 2 * sag * 2 * t * (1 - t)
+        c = colours[i % len(colours)]
+        s.append(f'<path d="M {x - 24:.1f} {y:.1f} L {x + 24:.1f} {y:.1f} L {x:.1f} {y + 44:.1f} Z" fill="{c}" '
+                 f'opacity="{alpha}"/>')
+    return '\n'.join(s)
+
+
+def write_home():
+    bg = [f'<defs><linearGradient id="wall" x1="0" y1="0" x2="0" y2="1">'
+          f'<stop offset="0" stop-color="#ffe9f2"/><stop offset="1" stop-color="#fbd6e6"/></linearGradient></defs>',
+          f'<rect width="{W}" height="{H}" fill="url(#wall)"/>']
+    for x in range(0, W, 80):
+        bg.append(f'<rect x="{x + 20}" y="0" width="40" height="900" fill="{WHITE}" opacity="0.28"/>')
+    # window with a soft sky, behind the title
+    bg.append(f'<rect x="150" y="40" width="340" height="260" rx="40" fill="#e3f3fd" stroke="#f3c2d6" stroke-width="10"/>')
+    bg.append(f'<path d="M 320 40 L 320 300 M 150 170 L 490 170" stroke="#f3c2d6" stroke-width="8"/>')
+    bg.append(f'<ellipse cx="230" cy="120" rx="40" ry="16" fill="{WHITE}" opacity="0.8"/>'
+              f'<ellipse cx="410" cy="230" rx="46" ry="18" fill="{WHITE}" opacity="0.8"/>')
+    bg.append(bunting(34, 60, (ROSE, SUNNY, MINT, SKY, LAV), 0.45))
+    # a shelf of fabric rolls on the right, low behind the buttons
+    bg.append(f'<rect x="430" y="420" width="210" height="16" rx="6" fill="#eabfa0" opacity="0.7"/>')
+    for i, c in enumerate((ROSE, SKY, SUNNY, MINT)):
+        bg.append(f'<circle cx="{462 + i * 46}" cy="396" r="22" fill="{c}" opacity="0.45"/>'
+                  f'<circle cx="{462 + i * 46}" cy="396" r="7" fill="{WHITE}" opacity="0.6"/>')
+    # floor and rug
+    bg.append(f'<rect x="0" y="900" width="{W}" height="{H - 900}" fill="#f9e6d4"/>')
+    bg.append(f'<rect x="0" y="890" width="{W}" height="16" fill="{WHITE}" opacity="0.8"/>')
+    for y in (960, 1030):
+        bg.append(f'<path d="M 0 {y} L {W} {y}" stroke="#efd2b9" stroke-width="4"/>')
+    for x, y in ((120, 906), (380, 906), (250, 960), (520, 960), (60, 1030), (330, 1030)):
+        bg.append(f'<path d="M {x} {y} L {x} {y + 54}" stroke="#efd2b9" stroke-width="4"/>')
+    bg.append(f'<ellipse cx="170" cy="950" rx="160" ry="42" fill="{PINK}" opacity="0.55"/>')
+    for x, y, r in ((70, 520, 14), (560, 700, 12), (600, 300, 10), (40, 340, 10), (300, 820, 12), (600, 860, 14)):
+        bg.append(sparkle(x, y, r, WHITE, 'opacity="0.8"'))
+    for x, y, r in ((40, 760, 16), (610, 180, 14)):
+        bg.append(f'<path d="{heart_path(x, y, r)}" fill="{ROSE}" opacity="0.18"/>')
+    write('home_bg.svg', svg(W, H, '\n'.join(bg)))
+
+    cx, cy, sc = HOME_GIRL
+    write('home_chr.svg', svg(W, H, placed(cx, cy, sc, girl_base('wave'))))
+    write('home_eyes_open.svg', svg(W, H, placed(cx, cy, sc, girl_eyes_open())))
+    write('home_eyes_close.svg', svg(W, H, placed(cx, cy, sc, girl_eyes_closed())))
+
+    # title: both words laid out whole in every piece; a piece shows only its own letters
+    words = [('Tiny', 320, 118, 116, ((ROSE, 1), (SUNNY, 1), (MINT, 2), (SKY, 2))),
+             ('Atelier', 320, 232, 112, ((VIOLET, 3), (ROSE, 3), (ORANGE, 3), (MINT, 4), (SKY, 4), (SUNNY, 4), (ROSE, 4)))]
+    t = []
+    for word, x, y, size, letters in words:
+        for layer in ('shadow', 'face'):
+            spans = ''
+            for ch, (c, piece) in zip(word, letters):
+                a = f'{{{{a{piece}}}}}'
+                if layer == 'shadow':
+                    spans += f'<tspan fill="{O}" fill-opacity="{a}" stroke-opacity="{a}">{ch}</tspan>'
+                else:
+                    spans += f'<tspan fill="{c}" fill-opacity="{a}" stroke-opacity="{a}">{ch}</tspan>'
+            dy = 8 if layer == 'shadow' else 0
+            t.append(f'<text x="{x}" y="{y + dy}" {FONT} font-size="{size}" text-anchor="middle" letter-spacing="4" '
+                     f'{LINE} stroke-width="14" paint-order="stroke">{spans}</text>')
+    # twinkles belong to the first and last pieces
+    edge4 = f'{LINE} stroke-width="4"'
+    edge3 = f'{LINE} stroke-width="3"'
+    t.append(f'<g opacity="{{{{a1}}}}">{sparkle(96, 40, 22, WHITE, edge4)}</g>')
+    t.append(f'<g opacity="{{{{a4}}}}">{star(590, 190, 26, SUNNY, 5)}{sparkle(560, 262, 14, WHITE, edge3)}</g>')
+    write('home_title.svg', svg(W, H, '\n'.join(t)))
+
+
+# ------------------------------------------------------------ exit dialog
+
+def app_icon(bg, art):
+    # drawn on a 170 grid, shown at 160 so the breathing icons clear the answers below
+    return svg(160, 160, f'<g transform="scale({160 / 170})">'
+                         f'<rect x="7" y="7" width="156" height="156" rx="40" fill="{bg}" {LINE} stroke-width="6"/>'
+                         f'{gloss(22, 16, 126, 24, 12)}\n{art}</g>')
+
+
+def write_exit():
+    write('exit_black.svg', svg(W, H, f'<rect width="{W}" height="{H}" fill="#000000"/>'))
+
+    top, bottom = Y(1000), Y(290)
+    p = [f'<rect x="24" y="{top}" width="592" height="{bottom - top}" rx="56" fill="{CREAM}" {LINE} stroke-width="6"/>',
+         f'<path d="M 24 {top + 56} Q 24 {top} 80 {top} L 560 {top} Q 616 {top} 616 {top + 56} L 616 {top + 118} '
+         f'L 24 {top + 118} Z" fill="{ROSE}" {LINE} stroke-width="6"/>',
+         label(320, top + 80, 'Leave the game?', 50),
+         # a soft tray behind the four game icons
+         f'<rect x="84" y="{Y(848)}" width="472" height="{Y(428) - Y(848)}" rx="44" fill="{PINK}" opacity="0.6"/>']
+    for x, y in ((54, top + 150), (586, top + 150), (54, Y(330)), (586, Y(330))):
+        p.append(f'<path d="{heart_path(x, y, 12)}" fill="{ROSE}" opacity="0.5"/>')
+    write('exit_panel.svg', svg(W, H, '\n'.join(p)))
+
+    # four made-up games: a cake, a puppy, a car, a castle
+    cake = (f'<rect x="40" y="96" width="90" height="44" rx="10" fill="{PINK}" {LINE} stroke-width="5"/>'
+            f'<rect x="52" y="64" width="66" height="36" rx="10" fill="{ROSE}" {LINE} stroke-width="5"/>'
+            f'<path d="M 52 76 Q 60 88 68 76 Q 76 88 85 76 Q 94 88 102 76 Q 110 88 118 76 L 118 70 Q 118 64 110 64 '
+            f'L 60 64 Q 52 64 52 70 Z" fill="{CREAM}" {LINE} stroke-width="4"/>'
+            f'<path d="M 40 108 Q 50 120 60 108 Q 70 120 80 108 Q 90 120 100 108 Q 110 120 120 108 Q 126 116 130 108 '
+            f'L 130 104 Q 130 96 120 96 L 50 96 Q 40 96 40 104 Z" fill="{CREAM}" {LINE} stroke-width="4"/>'
+            f'<rect x="80" y="40" width="10" height="26" rx="3" fill="{SUNNY}" {LINE} stroke-width="4"/>'
+            f'<path d="M 85 22 Q 95 32 85 38 Q 75 32 85 22 Z" fill="{ORANGE}" {LINE} stroke-width="3"/>'
+            f'<circle cx="58" cy="124" r="5" fill="{ROSE}"/><circle cx="85" cy="126" r="5" fill="{SUNNY}"/>'
+            f'<circle cx="112" cy="124" r="5" fill="{MINT}"/>')
+    write('icon_cake.svg', app_icon(SKY, cake))
+
+    puppy = (f'<ellipse cx="85" cy="92" rx="44" ry="40" fill="{CREAM}" {LINE} stroke-width="5"/>'
+             f'<path d="M 46 62 Q 26 70 30 112 Q 46 116 54 92 Z" fill="{HAIR}" {LINE} stroke-width="5"/>'
+             f'<path d="M 124 62 Q 144 70 140 112 Q 124 116 116 92 Z" fill="{HAIR}" {LINE} stroke-width="5"/>'
+             f'<ellipse cx="104" cy="80" rx="14" ry="13" fill="{ORANGE}" opacity="0.8"/>'
+             f'<circle cx="70" cy="86" r="7" fill="{O}"/><circle cx="100" cy="86" r="7" fill="{O}"/>'
+             f'<circle cx="72" cy="84" r="2.5" fill="{WHITE}"/><circle cx="102" cy="84" r="2.5" fill="{WHITE}"/>'
+             f'<ellipse cx="85" cy="102" rx="10" ry="7" fill="{O}"/>'
+             f'<path d="M 74 110 Q 85 120 96 110" fill="none" {LINE} stroke-width="4"/>'
+             f'<path d="M 80 114 Q 80 130 88 128 Q 92 124 90 114 Z" fill="{ROSE}" {LINE} stroke-width="3"/>'
+             f'<path d="{heart_path(136, 34, 12)}" fill="{ROSE}" {LINE} stroke-width="3"/>')
+    write('icon_pet.svg', app_icon(SUNNY, puppy))
+
+    car = (f'<path d="M 24 118 L 26 94 Q 28 84 40 82 L 56 80 L 70 56 Q 74 50 82 50 L 112 50 Q 120 50 124 58 '
+           f'L 134 80 L 140 82 Q 148 86 148 96 L 148 118 Z" fill="{ROSE}" {LINE} stroke-width="5"/>'
+           f'<path d="M 74 78 L 84 60 L 98 60 L 98 78 Z M 106 78 L 106 60 L 116 60 L 126 78 Z" fill="{SKY}" '
+           f'{LINE} stroke-width="4"/>'
+           f'<circle cx="140" cy="100" r="6" fill="{SUNNY}" {LINE} stroke-width="3"/>'
+           f'<circle cx="52" cy="120" r="16" fill="{O}"/><circle cx="52" cy="120" r="7" fill="{CREAM}"/>'
+           f'<circle cx="120" cy="120" r="16" fill="{O}"/><circle cx="120" cy="120" r="7" fill="{CREAM}"/>'
+           f'<path d="M 20 146 L 150 146" stroke="{WHITE}" stroke-width="6" stroke-linecap="round" stroke-dasharray="18 14"/>')
+    write('icon_car.svg', app_icon(MINT, car))
+
+    castle = (f'<rect x="44" y="78" width="82" height="66" fill="{PINK}" {LINE} stroke-width="5"/>'
+              f'<rect x="30" y="64" width="28" height="80" fill="{PINK}" {LINE} stroke-width="5"/>'
+              f'<rect x="112" y="64" width="28" height="80" fill="{PINK}" {LINE} stroke-width="5"/>'
+              f'<path d="M 26 66 L 44 30 L 62 66 Z M 108 66 L 126 30 L 144 66 Z" fill="{VIOLET}" {LINE} stroke-width="5"/>'
+              f'<path d="M 60 80 L 85 40 L 110 80 Z" fill="{ROSE}" {LINE} stroke-width="5"/>'
+              f'<path d="M 85 40 L 85 24 L 100 29 L 85 34" fill="{SUNNY}" {LINE} stroke-width="3"/>'
+              f'<path d="M 72 144 L 72 116 Q 85 100 98 116 L 98 144 Z" fill="{VIOLET}" {LINE} stroke-width="4"/>'
+              f'<circle cx="44" cy="92" r="6" fill="{SKY}" {LINE} stroke-width="3"/>'
+              f'<circle cx="126" cy="92" r="6" fill="{SKY}" {LINE} stroke-width="3"/>'
+              f'{sparkle(28, 132, 9, WHITE)}{sparkle(148, 36, 8, WHITE)}')
+    write('icon_castle.svg', app_icon(LAV, castle))
+
+
+if __name__ == '__main__':
+    write_buttons()
+    write_home()
+    write_exit()
