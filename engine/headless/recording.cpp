@@ -15,9 +15,12 @@ int32_t MemorySettings::getInt(std::string_view key, int32_t fallback) {
 }
 
 void MemorySettings::setInt(std::string_view key, int32_t value) {
-    auto& slot = values[std::string(key)];
-    if (auto* v = std::get_if<int32_t>(&slot); v && *v == value && has(key)) return;
-    slot = value;
+    std::string k(key);
+    auto it = values.find(k);
+    if (it != values.end()) {
+        if (auto* v = std::get_if<int32_t>(&it->second); v && *v == value) return;
+    }
+    values[k] = value;
     ++writes;
 }
 
