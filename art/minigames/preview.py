@@ -57,6 +57,9 @@ def compose(screen, items):
     cmd = ["convert", "-size", "640x1096", "xc:black"]
     for name, x, y, s in items:
         path = os.path.join(OUT, name)
+        if not os.path.exists(path):
+            print("  (not drawn yet: %s)" % name)
+            continue
         w, h = size_of(path)
         sw, sh = w * s, h * s
         left, top = x - sw / 2, CANVAS_H - y - sh / 2
