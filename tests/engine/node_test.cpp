@@ -1,0 +1,127 @@
+// Node space: transforms, bounding boxes, drawing order, bars.
+#include <gtest/gtest.h>
+
+#include "engine/core/asset_index.h"
+#include "engine/core/renderer.h"
+#include "engine/core/sprite.h"
+#include "engine/headless/harness.h"
+
+using namespace engine;
+
+namespace {
+
+void expectRect(const Rect& r, Rect want, const char* what) {
+    EXPECT_NEAR(r.origin.x, want.origin.x, 0.01) << what;
+    EXPECT_NEAR(r.origin.y, want.origin.y, 0.01) << what;
+    EXPECT_NEAR(r.size.width, want.size.width, 0.01) << what;
+    EXPECT_NEAR(r.size.height, want.size.height, 0.01) << what;
+}
+
+TEST(Node, BoundingBoxFollowsAnchorScaleAndRotation) {
+    struct Case {
+        const char* what;
+        Point anchor;
+        float sx, sy, rotation;
+        Rect want;
+    };
+    const Case cases[] = {
+        {"centred", {0.5f, 0.5f}, 1, 1, 0, {{250, 175}, {100, 50}}},
+        {"corner anchor", {0, 0}, 1, 1, 0, {{300, 200}, {100, 50}}},
+        {"scaled", {0.5f, 0.5f}, 2, 0.5f, 0, {{200, 187.5f}, {200, 25}}},
+        {"flipped by negative scale", {0.5f, 0.5f}, -1, 1, 0, {{250, 175}, {100, 50}}},
+        {"quarter turn", {0.5f, 0.5f}, 1, 1, 90, {{275, 150}, {50, 100}}},
+        {"scale 0", {0.5f, 0.5f}, 0, 0, 0, {{300, 200}, {0, 0}}},
+    };
+    for (const Case& c : cases) {
+        Node n;
+        n.setContentSize({100, 50});
+        n.setPosition({300, 200});
+        n.setAnchorPoint(c.anchor);
+        n.setScaleX(c.sx);
+        n.setScaleY(c.sy);
+        n.setRotation(c.rotation);
+        expectRect(n.boundingBox(), c.want, c.what);
+    }
+}
+
+TEST(Node, PositiveRotationTurnsClockwiseOnScreen) {
+    Node n;
+    n.setRotation(90);
+    Point p = n.nodeToParentTransform().apply({10, 0});  // a point to the right...
+    EXPECT_NEAR(p.x, 0, 1e-4);
+    EXPECT_NEAR(p.y, -10, 1e-4);  // ...ends below (y up)
+}
+
+TEST(Node, CanvasPointsConvertThroughNestedTransforms) {
+    Node parent;
+    parent.setPosition({100, 100});
+    parent.setScale(2);
+    parent.setRotation(30);
+    auto* child = parent.addChild(Node::create());
+    child->setPosition({20, 10});
+    child->setScale(0.5f);
+    Point local{7, -3};
+    Point canvas = child->convertToWorldSpace(local);
+    Point back = child->convertToNodeSpace(canvas);
+    EXPECT_NEAR(back.x, local.x, 1e-3);
+    EXPECT_NEAR(back.y, local.y, 1e-3);
+}
+
+TEST(Node, ChildrenDrawByZThenInTheOrderAdded) {
+    struct Tagged : Node {
+        std::string* log;
+        char mark;
+        Tagged(std::string* l, char m) : log(l), mark(m) {}
+        void draw(Renderer&, const Affine&, uint8_t) override { *log += mark; }
+    };
+    struct Null : Renderer {
+        void drawTexture(const TextureDraw&) override {}
+        void fillRect(const Rect&, Color4) override {}
+    } r;
+    headless::Harness h;
+    std::string log;
+    auto scene = std::make_unique<Scene>();
+    scene->addChild(std::make_unique<Tagged>(&log, 'c'), 2);
+    scene->addChild(std::make_unique<Tagged>(&log, 'a'), -1);
+    scene->addChild(std::make_unique<Tagged>(&log, 'd'), 2);
+    auto* b = scene->addChild(std::make_unique<Tagged>(&log, 'b'), 9);
+    scene->addChild(std::make_unique<Tagged>(&log, 'h'))->setVisible(false);
+    b->setLocalZOrder(1);
+    h.run(std::move(scene));
+    h.director().draw(r);
+    EXPECT_EQ(log, "abcd");
+}
+
+TEST(ProgressBar, GrowsFromTheLeftEdgeWithMidpointAtZero) {
+    ProgressBar bar;
+    bar.setContentSize({400, 100});
+    bar.setMidpoint({0, 0.1f});
+    bar.setBarChangeRate({1, 0});
+    bar.setPercentage(30);
+    expectRect(bar.visibleRect(), {{0, 0}, {120, 100}}, "30 % from the left");
+    bar.setBarChangeRate({0, 1});
+    bar.setMidpoint({0.5f, 0});
+    bar.setPercentage(50);
+    expectRect(bar.visibleRect(), {{0, 0}, {400, 50}}, "50 % from the bottom");
+    bar.setPercentage(140);
+    EXPECT_FLOAT_EQ(bar.percentage(), 100);
+}
+
+TEST(Assets, PictureSizesComeFromFileHeaders) {
+    // A 3 x 2 PNG header is enough; the reader never decodes pixels.
+    std::string path = ::testing::TempDir() + "/tiny.png";
+    const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                 0, 0, 0, 3, 0, 0, 0, 2, 8, 6, 0, 0, 0};
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(png, 1, sizeof png, f);
+    std::fclose(f);
+    Size s;
+    ASSERT_TRUE(readImageSize(path, s));
+    EXPECT_EQ(s, (Size{3, 2}));
+    EXPECT_FALSE(readImageSize(path + ".none", s));
+    AssetLocator locator(::testing::TempDir());
+    EXPECT_EQ(locator.resolve("tiny"), path);  // the ending is found
+    EXPECT_FALSE(locator.resolve("nothing.png"));
+}
+
+}  // namespace
