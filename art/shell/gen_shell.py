@@ -428,7 +428,158 @@ def write_exit():
     write('icon_castle.svg', app_icon(LAV, castle))
 
 
+# ------------------------------------------------------------ section selection
+
+def girl_head(face):
+    """Her head alone (for pictures of her at work), in girl coordinates."""
+    return '\n'.join([
+        f'<path d="M -120 0 C -122 -92 -70 -138 0 -138 C 70 -138 122 -92 120 0 L 124 74 '
+        f'Q 126 94 102 94 L -102 94 Q -126 94 -124 74 Z" fill="{HAIR}" {LINE} stroke-width="7"/>',
+        f'<ellipse cx="0" cy="0" rx="102" ry="100" fill="{SKIN}" {LINE} stroke-width="7"/>',
+        f'<ellipse cx="-64" cy="46" rx="18" ry="11" fill="{BLUSH}"/><ellipse cx="64" cy="46" rx="18" ry="11" fill="{BLUSH}"/>',
+        face,
+        f'<path d="M -114 14 C -124 -96 -62 -134 0 -134 C 62 -134 124 -96 114 14 '
+        f'C 104 -26 92 -44 66 -46 Q 40 -34 18 -54 Q -8 -34 -40 -48 Q -84 -56 -114 14 Z" '
+        f'fill="{HAIR}" {LINE} stroke-width="7"/>'])
+
+
+def merged(shapes, fill, outline=5):
+    """Overlapping shapes drawn as one blob with a single outline."""
+    return (f'<g fill="none" stroke="{O}" stroke-width="{2 * outline}">{shapes}</g>'
+            f'<g fill="{fill}">{shapes}</g>')
+
+
+def section_card(colour, art, word):
+    return svg(260, 244, '\n'.join([
+        f'<rect x="6" y="6" width="248" height="232" rx="40" fill="{colour}" {LINE} stroke-width="6"/>',
+        f'<rect x="22" y="20" width="216" height="166" rx="28" fill="{CREAM}" {LINE} stroke-width="4"/>',
+        art,
+        label(130, 225, word, 32, extra='letter-spacing="1"')]))
+
+
+def write_selection():
+    bg = [f'<defs><linearGradient id="wall" x1="0" y1="0" x2="0" y2="1">'
+          f'<stop offset="0" stop-color="#efe9ff"/><stop offset="1" stop-color="#f9eefb"/></linearGradient></defs>',
+          f'<rect width="{W}" height="{H}" fill="url(#wall)"/>']
+    for row in range(0, 14):
+        for col in range(0, 8):
+            x = col * 90 + (45 if row % 2 else 0)
+            bg.append(f'<circle cx="{x}" cy="{row * 80 + 20}" r="14" fill="{WHITE}" opacity="0.6"/>')
+    # a clothes rail along the top
+    bg.append(f'<path d="M 0 60 L 640 60" stroke="#d9c8f0" stroke-width="8" stroke-linecap="round"/>')
+    for i, c in enumerate((ROSE, SKY, SUNNY, MINT, LAV, ORANGE, PINK)):
+        x = 46 + i * 92
+        bg.append(f'<path d="M {x} 60 L {x - 26} 84 L {x + 26} 84 Z M {x - 22} 84 L {x - 34} 122 L {x + 34} 122 '
+                  f'L {x + 22} 84 Z" fill="{c}" opacity="0.35"/>')
+    # floor where she stands
+    bg.append(f'<rect x="0" y="790" width="{W}" height="{H - 790}" fill="#f7ecf4"/>')
+    bg.append(f'<rect x="0" y="782" width="{W}" height="14" fill="{WHITE}" opacity="0.9"/>')
+    bg.append(f'<ellipse cx="320" cy="800" rx="120" ry="26" fill="{LAV}" opacity="0.35"/>')
+    for x, y, r in ((320, 150, 16), (30, 700, 12), (610, 400, 12), (320, 1060, 14), (40, 1060, 10), (600, 1060, 10)):
+        bg.append(sparkle(x, y, r, WHITE, 'opacity="0.9"'))
+    write('sel_bg.svg', svg(W, H, '\n'.join(bg)))
+
+    cx, cy, sc = SEL_GIRL
+    write('sel_chr.svg', svg(W, H, placed(cx, cy, sc, girl_base('front', mouth=False))))
+    write('sel_eyes_open.svg', svg(W, H, placed(cx, cy, sc, girl_eyes_open())))
+    write('sel_eyes_close.svg', svg(W, H, placed(cx, cy, sc, girl_eyes_closed())))
+    write('sel_lips_smile.svg', svg(W, H, placed(cx, cy, sc, girl_mouth())))
+
+    # 1 designer: a sketch pad with a dress drawn on it, and a pencil
+    rings = ''.join(f'<circle cx="{x}" cy="40" r="6" fill="none" {LINE} stroke-width="4"/>' for x in range(66, 160, 16))
+    pad = (f'<g transform="rotate(-8 108 104)">'
+           f'<rect x="52" y="40" width="112" height="136" rx="10" fill="{WHITE}" {LINE} stroke-width="5"/>{rings}'
+           f'<path d="M 96 70 L 98 60 M 118 70 L 116 60 M 92 72 L 122 72 L 126 100 L 88 100 Z M 88 100 L 126 100 '
+           f'L 146 152 Q 107 164 68 152 Z" fill="{PINK}" stroke="{ROSE}" stroke-width="4" stroke-linejoin="round" '
+           f'stroke-linecap="round"/>'
+           f'<path d="M 84 130 Q 107 138 132 130" fill="none" stroke="{ROSE}" stroke-width="3" stroke-dasharray="6 6"/></g>')
+    pencil = (f'<g transform="translate(186 96) rotate(32)">'
+              f'<rect x="-12" y="-56" width="24" height="90" fill="{SUNNY}" {LINE} stroke-width="5"/>'
+              f'<path d="M -12 34 L 12 34 L 0 62 Z" fill="{CREAM}" {LINE} stroke-width="5"/>'
+              f'<path d="M -4 52 L 4 52 L 0 62 Z" fill="{O}" {LINE} stroke-width="3"/>'
+              f'<rect x="-12" y="-74" width="24" height="20" rx="6" fill="{PINK}" {LINE} stroke-width="5"/>'
+              f'<rect x="-13" y="-58" width="26" height="9" fill="{LAV}" {LINE} stroke-width="4"/>'
+              f'<path d="M -2 -50 L -2 30" stroke="{WHITE}" stroke-width="4" opacity="0.6"/></g>')
+    write('sel_btn_designer.svg', section_card(SKY, pad + pencil, 'Design'))
+
+    # 2 washing: her face under a crown of foam, with bubbles
+    foam = ''.join(f'<circle cx="{x}" cy="{y}" r="{r}"/>' for x, y, r in (
+        (-96, -76, 30), (-70, -118, 36), (-26, -146, 40), (24, -150, 42), (70, -126, 38), (100, -84, 30),
+        (0, -104, 40)))
+    face = girl_eyes_closed() + girl_mouth()
+    head = placed(126, 118, 0.55, girl_head(face) + merged(foam, WHITE, 7))
+    bubbles = ''.join(
+        f'<circle cx="{x}" cy="{y}" r="{r}" fill="#e6f5fd" {LINE} stroke-width="4"/>'
+        f'<circle cx="{x - r * 0.35:.1f}" cy="{y - r * 0.35:.1f}" r="{r * 0.3:.1f}" fill="{WHITE}"/>'
+        for x, y, r in ((206, 52, 17), (218, 104, 11), (44, 58, 13), (208, 150, 14), (48, 150, 10)))
+    drops = ''.join(f'<path d="M {x} {y - 12} Q {x + 9} {y + 2} {x} {y + 6} Q {x - 9} {y + 2} {x} {y - 12} Z" '
+                    f'fill="{SKY}" {LINE} stroke-width="3"/>' for x, y in ((38, 106), (222, 176 - 40)))
+    write('sel_btn_washing.svg', section_card(MINT, head + bubbles + drops, 'Wash'))
+
+    # 3 dress decoration: a dress on a hanger, sparkling
+    dress = (f'<path d="M 130 48 L 130 40 Q 130 30 139 30 Q 148 30 148 38" fill="none" {LINE} stroke-width="5"/>'
+             f'<path d="M 84 66 L 130 48 L 176 66" fill="none" {LINE} stroke-width="6"/>'
+             f'<path d="M 108 64 L 110 56 M 152 64 L 150 56" {LINE} stroke-width="5"/>'
+             f'<path d="M 106 62 L 154 62 L 158 100 L 102 100 Z" fill="{ROSE}" {LINE} stroke-width="5"/>'
+             f'<path d="M 102 100 L 158 100 L 196 172 Q 130 186 64 172 Z" fill="{ROSE}" {LINE} stroke-width="5"/>'
+             f'<rect x="98" y="94" width="64" height="14" rx="6" fill="{SUNNY}" {LINE} stroke-width="4"/>'
+             f'<path d="M 70 170 Q 80 160 90 172 Q 100 162 110 175 Q 120 164 130 176 Q 140 164 150 175 Q 160 162 170 172 '
+             f'Q 180 160 190 170" fill="none" stroke="{WHITE}" stroke-width="4" stroke-linecap="round"/>'
+             + star(104, 140, 11, SUNNY, 4) + star(152, 128, 9, SUNNY, 4) + star(132, 78, 8, SUNNY, 3)
+             + ''.join(f'<circle cx="{x}" cy="{y}" r="5" fill="{WHITE}" {LINE} stroke-width="2"/>'
+                       for x, y in ((126, 118), (172, 156), (86, 160), (140, 156)))
+             + sparkle(58, 62, 16, SUNNY, f'{LINE} stroke-width="3"')
+             + sparkle(206, 84, 13, SUNNY, f'{LINE} stroke-width="3"')
+             + sparkle(214, 150, 9, WHITE, f'{LINE} stroke-width="2"'))
+    write('sel_btn_dress.svg', section_card(LAV, dress, 'Dress'))
+
+    # 4 bag decoration: a handbag with a bow
+    bag = (thick('M 88 96 Q 88 38 130 38 Q 172 38 172 96', LAV, 12, 5)
+           + f'<path d="M 62 92 L 198 92 L 214 166 Q 216 178 204 178 L 56 178 Q 44 178 46 166 Z" fill="{VIOLET}" '
+           f'{LINE} stroke-width="5"/>'
+           f'<path d="M 62 92 L 198 92 L 204 122 Q 130 146 56 122 Z" fill="{PINK}" {LINE} stroke-width="5"/>'
+           f'<circle cx="130" cy="134" r="11" fill="{SUNNY}" {LINE} stroke-width="4"/>'
+           f'<g transform="translate(182 104)"><path d="M 0 0 L -20 -12 Q -25 0 -20 12 Z M 0 0 L 20 -12 Q 25 0 20 12 Z" '
+           f'fill="{ROSE}" {LINE} stroke-width="4"/><circle r="6" fill="{SUNNY}" {LINE} stroke-width="3"/></g>'
+           + ''.join(f'<circle cx="{x}" cy="{y}" r="5" fill="{WHITE}" opacity="0.8"/>' for x, y in
+                     ((80, 156), (104, 166), (156, 166), (182, 156), (130, 162)))
+           + sparkle(50, 56, 14, SUNNY, f'{LINE} stroke-width="3"'))
+    write('sel_btn_bag.svg', section_card(SUNNY, bag, 'Bag'))
+
+    # 5 shoes decoration: a high-heeled shoe with a bow
+    shoe = (f'<g transform="translate(4 -14)">'
+            f'<path d="M 186 144 L 204 140 L 208 188 Q 208 194 202 194 L 198 194 Z" fill="{SUNNY}" {LINE} stroke-width="5"/>'
+            f'<path d="M 32 182 C 28 160 58 146 86 150 C 108 153 124 162 142 148 C 160 134 172 110 194 104 '
+            f'C 206 116 208 132 204 144 C 172 152 142 164 118 190 L 46 192 C 38 192 33 188 32 182 Z" '
+            f'fill="{ROSE}" {LINE} stroke-width="5"/>'
+            f'<path d="M 40 186 L 116 186" stroke="{PINK}" stroke-width="5" stroke-linecap="round"/>'
+            f'<path d="M 170 118 Q 186 108 198 110" fill="none" stroke="{WHITE}" stroke-width="4" '
+            f'stroke-linecap="round" opacity="0.7"/>'
+            f'<g transform="translate(84 152) rotate(-10)"><path d="M 0 0 L -22 -14 Q -28 0 -22 14 Z M 0 0 L 22 -14 '
+            f'Q 28 0 22 14 Z" fill="{PINK}" {LINE} stroke-width="4"/><circle r="7" fill="{SUNNY}" {LINE} '
+            f'stroke-width="3"/></g></g>'
+            + sparkle(60, 70, 16, SUNNY, f'{LINE} stroke-width="3"')
+            + sparkle(110, 50, 10, WHITE, f'{LINE} stroke-width="2"'))
+    write('sel_btn_shoes.svg', section_card(ORANGE, shoe, 'Shoes'))
+
+    # 6 make-up: a lipstick and a hand mirror
+    lipstick = (f'<rect x="52" y="112" width="48" height="66" rx="8" fill="{SUNNY}" {LINE} stroke-width="5"/>'
+                f'<rect x="58" y="96" width="36" height="20" fill="{LAV}" {LINE} stroke-width="5"/>'
+                f'<path d="M 62 96 L 62 60 Q 62 52 70 48 L 90 38 L 90 96 Z" fill="{ROSE}" {LINE} stroke-width="5"/>'
+                f'<path d="M 70 90 L 70 62" stroke="{WHITE}" stroke-width="5" stroke-linecap="round" opacity="0.6"/>'
+                f'<path d="M 64 126 L 64 166" stroke="{WHITE}" stroke-width="5" stroke-linecap="round" opacity="0.6"/>')
+    mirror = (f'<rect x="158" y="120" width="20" height="62" rx="8" fill="{VIOLET}" {LINE} stroke-width="5"/>'
+              f'<circle cx="168" cy="80" r="48" fill="{VIOLET}" {LINE} stroke-width="5"/>'
+              f'<circle cx="168" cy="80" r="36" fill="#dff2fd" {LINE} stroke-width="4"/>'
+              f'<path d="M 146 84 L 170 58 M 154 96 L 184 64" stroke="{WHITE}" stroke-width="6" stroke-linecap="round"/>'
+              + ''.join(f'<circle cx="{168 + 42 * math.cos(math.radians(a)):.1f}" cy="{80 + 42 * math.sin(math.radians(a)):.1f}" '
+                        f'r="3.5" fill="{PINK}"/>' for a in range(0, 360, 30))
+              + sparkle(118, 150, 12, SUNNY, f'{LINE} stroke-width="3"'))
+    write('sel_btn_makeup.svg', section_card(ROSE, lipstick + mirror, 'Make-up'))
+
+
 if __name__ == '__main__':
     write_buttons()
     write_home()
     write_exit()
+    write_selection()
