@@ -113,6 +113,10 @@ def screens():
         (m + "mg_c_btn_home.png", 160, 358, 1), (m + "mg_c_btn_replay.png", 320, 368, 1),
         (m + "mg_c_btn_moregame.png", 480, 358, 1)]
     compose("final", final)
+    # the two numbers the game writes on the panel
+    subprocess.run(["convert", "/tmp/artmini/final.png", "-font", "DejaVu-Sans-Bold", "-pointsize", "80",
+                    "-fill", "white", "-gravity", "center", "-annotate", "+%d+%d" % (190 - 320, 548 - 568), "27",
+                    "-annotate", "+%d+%d" % (440 - 320, 548 - 568), "9", "/tmp/artmini/final.png"], check=True)
     compose("count", [(m + "mg_p1_bg.jpg", 320, 548, 1)] + FRAME + [timer_item()] + [
         (m + "mg_c_num_1.png", 320, 548, 1)])
 
