@@ -16,6 +16,8 @@ namespace engine {
 namespace {
 
 constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
+// Farther than a finger drags in one frame: the emitter was put somewhere else, not moved there.
+constexpr float kJumpPoints = 160;
 
 // -1 .. 1 from the game's one random source, so seeded runs repeat.
 float spread() {
@@ -104,7 +106,8 @@ void ParticleSystem::emitDuring(float dtSec) {
 
     const Affine world = nodeToWorldTransform();
     const Point here = world.apply({0, 0});
-    const Point from = hasLastEmitter_ ? lastEmitter_ : here;
+    Point from = hasLastEmitter_ ? lastEmitter_ : here;
+    if (std::hypot(here.x - from.x, here.y - from.y) > kJumpPoints) from = here;
     lastEmitter_ = here;
     hasLastEmitter_ = true;
     // The emitter's own turn (and flip) points the effect: a tool rotated 180 sprays the other way.
