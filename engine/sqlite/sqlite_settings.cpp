@@ -113,7 +113,7 @@ void SqliteSettings::set(std::string_view key, Type type, int32_t value) {
     if (it == values_.end())
         it = values_.emplace(std::string(key), Entry{type, value, false}).first;
     else
-        it->second.type = type, it->second.value = value;
+        it->second = Entry{type, value, it->second.dirty};
     if (!it->second.dirty) {
         it->second.dirty = true;
         ++dirtyCount_;
@@ -152,6 +152,10 @@ int SqliteSettings::exec(const char* sql) {
 // Opens the file, checks it and merges its values into memory (keys already in memory win: they
 // were set this session). Leaves the connection open only when it is healthy and writable.
 int SqliteSettings::open() {
+    if (path_.empty()) {
+        error_ = "no file name given";
+        return SQLITE_CANTOPEN;
+    }
     std::error_code ec;
     const fs::path parent = fs::path(path_).parent_path();
     if (!parent.empty()) fs::create_directories(parent, ec);
@@ -159,15 +163,17 @@ int SqliteSettings::open() {
         error_ = "cannot create folder \"" + parent.string() + "\": " + ec.message();
         return SQLITE_CANTOPEN;
     }
-    // A name starting with "file:" would be read as a URI with options; keep it a plain file.
-    const std::string name = path_.starts_with("file:") ? "./" + path_ : path_;
+    // SQLite reads "file:..." as a URI with options and ":memory:" as no file at all; a relative
+    // name given as "./name" is always just a file.
+    const std::string name = path_.front() == '/' ? path_ : "./" + path_;
     int rc = connect(name, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (rc == SQLITE_OK) rc = configure();
     if (rc == SQLITE_OK) rc = load();
-    if (rc == SQLITE_OK && readOnly_) rc = SQLITE_READONLY, error_ = sqlite3_errstr(rc);
+    const bool loaded = rc == SQLITE_OK;
+    if (loaded && readOnly_) rc = SQLITE_READONLY, error_ = sqlite3_errstr(rc);
     if (rc != SQLITE_OK) close(isDamage(rc));
     const int primary = rc & 0xff;
-    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN) loadSnapshot();
+    if (!loaded && (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN)) loadSnapshot();
     return rc;
 }
 

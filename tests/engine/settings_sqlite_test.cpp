@@ -79,6 +79,13 @@ public:
     explicit RawDb(const fs::path& p) { sqlite3_open(p.c_str(), &db_); }
     ~RawDb() { sqlite3_close(db_); }
     bool exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    int64_t scalar(const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
+        const int64_t out = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+        sqlite3_finalize(st);
+        return out;
+    }
     // The stored row of `key` as "type value", or nothing.
     std::optional<std::string> row(const std::string& key) {
         sqlite3_stmt* st = nullptr;
@@ -159,7 +166,7 @@ TEST_F(SqliteSettingsTest, ValuesSurviveReopeningWithTheirTypes) {
         if (c.isBool)
             EXPECT_EQ(s.getBool(c.key, c.value == 0), c.value != 0);
         else
-            EXPECT_EQ(s.getInt(c.key, c.value + 1), c.value);
+            EXPECT_EQ(s.getInt(c.key, c.value ^ 1), c.value);
         EXPECT_EQ(raw.row(c.key), c.row);
     }
     EXPECT_EQ(s.getInt("never-set", -5), -5);
@@ -263,7 +270,7 @@ TEST_F(SqliteSettingsTest, ADamagedFileIsMovedAsideAndTheGameStartsFromDefaults)
         const auto aside = asideFiles(dir);  // sorted: the file, then its -shm and -wal
         ASSERT_FALSE(aside.empty());
         const std::string kept = aside[0].string();
-        EXPECT_EQ(readFile(kept), c.bytes);
+        EXPECT_TRUE(readFile(kept) == c.bytes) << "the file moved aside differs from the original";
         EXPECT_EQ(readFile(kept + "-wal"), "not a log");
         for (const auto& f : aside) EXPECT_TRUE(f.string().starts_with(kept)) << f;
         ASSERT_EQ(said.size(), 1u);
@@ -394,8 +401,10 @@ TEST_F(SqliteSettingsTest, AReadOnlyFileIsReadKeptInMemoryAndWrittenOnceWritable
         char go = 0;
         EXPECT_EQ(write(toParent[1], "r", 1), 1);
         EXPECT_EQ(read(toChild[0], &go, 1), 1);
+        testing::internal::CaptureStderr();
         s.setInt("level", 5);
         EXPECT_TRUE(s.isPersistent());
+        EXPECT_NE(testing::internal::GetCapturedStderr().find("works again"), std::string::npos);
     }, [&] {
         ::close(toParent[1]);  // so that a child ending early ends the wait
         toParent[1] = -1;
@@ -431,6 +440,26 @@ TEST_F(SqliteSettingsTest, AStoreThatCannotBeOpenedRunsFromMemoryAndSaysSoOnce) 
     EXPECT_TRUE(s.getBool("Video_Watched"));
     ASSERT_EQ(said.size(), 1u);
     EXPECT_NE(said[0].find((dir / "a-file").string()), std::string::npos) << said[0];
+}
+
+TEST_F(SqliteSettingsTest, AnotherProgramsDatabaseIsNeverReset) {
+    {
+        RawDb other(store);
+        ASSERT_TRUE(other.exec("CREATE TABLE settings(name TEXT, data BLOB);"
+                               "INSERT INTO settings VALUES ('theirs', x'00ff')"));
+    }
+    testing::internal::CaptureStderr();
+    {
+        SqliteSettings s(store.string());
+        s.setInt("coin", 5);
+        EXPECT_EQ(s.getInt("coin"), 5);
+        EXPECT_FALSE(s.isPersistent());
+    }
+    EXPECT_EQ(lines(testing::internal::GetCapturedStderr()).size(), 1u);
+    EXPECT_TRUE(asideFiles(dir).empty());
+    RawDb other(store);
+    EXPECT_EQ(other.scalar("SELECT count(*) FROM settings WHERE name = 'theirs' AND data = x'00ff'"), 1);
+    EXPECT_EQ(other.scalar("SELECT count(*) FROM settings"), 1);
 }
 
 // ---------------------------------------------------------------------------------------------
