@@ -1,0 +1,249 @@
+"""The game's sounds: one function per sound, named by art/manifest/sounds.txt.
+
+A recipe gets the build's context (ctx) and the line's parameters and returns a WAV file, which the
+build encodes to MP3. Everything is kept short and soft: a parent hears these many times a day.
+"""
+
+from synth import concat, fade, freq, level, mix, process, say, seamless, silence, synth, tune
+
+# ---------------------------------------------------------------------------------------------
+# Buttons and little pops
+
+
+def click(ctx):
+    return level(ctx, synth(ctx, 0.05, "sine", "1300:650", effects=["fade", "q", 0.002, 0.05, 0.04]), -9)
+
+
+def mini_click(ctx):
+    # A hollow wood-block knock, a touch lower than the main click.
+    knock = synth(ctx, 0.06, "sine", "950:480", effects=["fade", "q", 0.002, 0.06, 0.05])
+    body = synth(ctx, 0.06, "triangle", 240, effects=["fade", "q", 0.002, 0.06, 0.055])
+    return level(ctx, mix(ctx, [(knock, 1.0), (body, 0.4)]), -9)
+
+
+def button_in(ctx):
+    # A soft rising whoosh as a button slides in.
+    sweep = synth(ctx, 0.2, "sine", "330:880", effects=["fade", "q", 0.03, 0.2, 0.12])
+    air = synth(ctx, 0.2, "pinknoise", effects=["highpass", 1500, "lowpass", 5000, "fade", "q", 0.08, 0.2, 0.12])
+    return level(ctx, mix(ctx, [(sweep, 1.0), (air, 0.25)]), -13)
+
+
+def pop_up(ctx):
+    return level(ctx, synth(ctx, 0.12, "sine", "280:1300", effects=["fade", "q", 0.004, 0.12, 0.07]), -11)
+
+
+def tap(ctx, pitch="1"):
+    high = {"1": ("760:420", 210), "2": ("980:540", 270)}[pitch]
+    knock = synth(ctx, 0.07, "sine", high[0], effects=["fade", "q", 0.002, 0.07, 0.06])
+    body = synth(ctx, 0.07, "triangle", high[1], effects=["fade", "q", 0.002, 0.07, 0.065])
+    return level(ctx, mix(ctx, [(knock, 1.0), (body, 0.35)]), -10)
+
+
+def tick(ctx):
+    tock = synth(ctx, 0.05, "sine", 1900, effects=["fade", "q", 0.001, 0.05, 0.045])
+    wood = synth(ctx, 0.05, "sine", "700:500", effects=["fade", "q", 0.001, 0.05, 0.04])
+    return level(ctx, mix(ctx, [(tock, 0.7), (wood, 1.0)]), -10)
+
+
+# ---------------------------------------------------------------------------------------------
+# Rewards
+
+
+def bell(ctx, note, seconds, volume=1.0):
+    """A short bright bell: a plucked tone with a soft octave above."""
+    f = freq(note)
+    base = synth(ctx, seconds, "pluck", f, effects=["fade", "q", 0.003, seconds, seconds * 0.7])
+    over = synth(ctx, seconds, "sine", f * 2, effects=["fade", "q", 0.003, seconds, seconds * 0.9])
+    return mix(ctx, [(base, volume), (over, volume * 0.25)])
+
+
+def coin(ctx):
+    ding = concat(ctx, [bell(ctx, "B5", 0.08), bell(ctx, "E6", 0.4)])
+    return level(ctx, process(ctx, ding, "reverb", 20, 50, 50, "trim", 0, 0.6), -9)
+
+
+def sparkle(ctx):
+    notes = ["C6", "E6", "G6", "C7", "E7", "G7"]
+    run = concat(ctx, [bell(ctx, n, 0.07, 0.8) for n in notes] + [bell(ctx, "C7", 0.4, 0.6)])
+    shimmer = process(ctx, run, "echo", 0.8, 0.7, 70, 0.35, 140, 0.2, "reverb", 40, 50, 70)
+    return level(ctx, process(ctx, shimmer, "trim", 0, 1.1, "fade", "q", 0, 1.1, 0.3), -12)
+
+
+def chord_tone(ctx, note, seconds):
+    f = freq(note)
+    tone = synth(ctx, seconds, "triangle", f, effects=["fade", "q", 0.01, seconds, seconds * 0.6])
+    shine = synth(ctx, seconds, "sine", f * 2, effects=["fade", "q", 0.01, seconds, seconds * 0.8])
+    return mix(ctx, [(tone, 1.0), (shine, 0.3)])
+
+
+def fanfare(ctx, notes, final, peak_db):
+    """Quick rising notes, then a held chord."""
+    run = concat(ctx, [chord_tone(ctx, n, 0.12) for n in notes])
+    held = mix(ctx, [(chord_tone(ctx, n, 0.9), 0.5) for n in final])
+    whole = concat(ctx, [run, held])
+    return level(ctx, fade(ctx, whole, 0.005, 0.4, "reverb", 30, 50, 60), peak_db)
+
+
+def scene_done(ctx):
+    return fanfare(ctx, ["C5", "E5", "G5", "C6"], ["C5", "E5", "G5", "C6"], -7)
+
+
+def round_finish(ctx):
+    return fanfare(ctx, ["G4", "C5", "E5", "G5"], ["G4", "C5", "E5", "C6"], -8)
+
+
+def caught(ctx):
+    ding = concat(ctx, [bell(ctx, "G5", 0.09), bell(ctx, "B5", 0.09), bell(ctx, "D6", 0.35)])
+    return level(ctx, process(ctx, ding, "reverb", 20, 50, 50), -9)
+
+
+def wrong(ctx):
+    # A gentle "uh-oh": two soft low notes going down, never a harsh buzz.
+    uh = chord_tone(ctx, "E4", 0.16)
+    oh = chord_tone(ctx, "C4", 0.32)
+    return level(ctx, concat(ctx, [uh, silence(ctx, 0.04), oh], ["lowpass", 1800]), -11)
+
+
+def fail(ctx):
+    boing = synth(ctx, 0.35, "triangle", "520:190", effects=["tremolo", 18, 40, "fade", "q", 0.005, 0.35, 0.2])
+    return level(ctx, process(ctx, boing, "lowpass", 2000), -11)
+
+
+# ---------------------------------------------------------------------------------------------
+# Tools: short and soft, since rubbing plays them again and again, and clean to loop
+
+
+def water(ctx):
+    rush = synth(ctx, 0.9, "whitenoise", effects=["highpass", 900, "lowpass", 7000, "equalizer", 3000, "1q", 4])
+    drops = concat(ctx, [synth(ctx, 0.15, "sine", f"{a}:{b}", effects=["fade", "q", 0.005, 0.15, 0.12])
+                         for a, b in [(900, 1500), (1200, 1900), (800, 1300), (1100, 1700), (950, 1600), (1250, 2000)]])
+    wet = mix(ctx, [(rush, 1.0), (drops, 0.12)])
+    return level(ctx, seamless(ctx, wet, 0.2), -17)
+
+
+def soap(ctx):
+    bloops = [synth(ctx, 0.07, "sine", sweep, effects=["fade", "q", 0.004, 0.07, 0.05])
+              for sweep in ["520:1150", "700:1500", "460:980", "640:1300"]]
+    gaps = [silence(ctx, g) for g in (0.03, 0.05, 0.02)]
+    parts = [bloops[0], gaps[0], bloops[1], gaps[1], bloops[2], gaps[2], bloops[3], silence(ctx, 0.02)]
+    return level(ctx, concat(ctx, parts), -15)
+
+
+def towel(ctx):
+    rub = synth(ctx, 0.38, "brownnoise", effects=["highpass", 400, "lowpass", 3000, "tremolo", 11, 50,
+                                                  "fade", "q", 0.06, 0.38, 0.16])
+    return level(ctx, rub, -17)
+
+
+def steam(ctx):
+    hiss = synth(ctx, 0.5, "whitenoise", effects=["highpass", 2500, "lowpass", 9000, "fade", "q", 0.04, 0.5, 0.3])
+    return level(ctx, hiss, -17)
+
+
+def spray(ctx):
+    puff = synth(ctx, 0.35, "pinknoise", effects=["sinc", "1500-9000", "fade", "q", 0.025, 0.35, 0.25])
+    return level(ctx, concat(ctx, [puff, silence(ctx, 0.03)]), -15)
+
+
+def scissors(ctx):
+    # Two snips every 0.4 s, in step with the scissors' two pictures; loops as it is.
+    def snip():
+        crack = synth(ctx, 0.05, "whitenoise", effects=["highpass", 2800, "fade", "q", 0.001, 0.05, 0.045])
+        ping = synth(ctx, 0.05, "sine", 3300, effects=["fade", "q", 0.001, 0.05, 0.045])
+        return mix(ctx, [(crack, 1.0), (ping, 0.3)])
+
+    half = concat(ctx, [silence(ctx, 0.01), snip(), silence(ctx, 0.14)])
+    return level(ctx, concat(ctx, [half, half]), -13)
+
+
+def fly(ctx, pitch="1"):
+    low, high = {"1": (170, 240), "2": (200, 280), "3": (150, 215)}[pitch]
+    buzz = synth(ctx, 0.6, "sawtooth", f"{low}:{high}",
+                 effects=["tremolo", 38, 55, "lowpass", 1400, "fade", "q", 0.06, 0.6, 0.3])
+    return level(ctx, buzz, -15)
+
+
+# ---------------------------------------------------------------------------------------------
+# Voices
+
+CHEERS = {"1": "Wow!", "2": "Great job!", "3": "Super!", "4": "Awesome!", "5": "Well done!",
+          "6": "Beautiful!", "7": "Amazing!", "8": "Fantastic!", "9": "Yay!", "10": "Perfect!"}
+
+
+def cheer(ctx, n):
+    return say(ctx, CHEERS[n], peak_db=-4, pitch=75, speed=145)
+
+
+def choose_section(ctx):
+    return say(ctx, "Choose what you want to play!", peak_db=-4)
+
+
+def choose_game(ctx):
+    return say(ctx, "Pick a game to play!", peak_db=-4)
+
+
+# ---------------------------------------------------------------------------------------------
+# Music: two short cheerful loops, a melody over a bass
+
+
+def melody_tone(ctx, note, samples):
+    """A soft music-box pluck, cut to its slot with a short release so notes never click."""
+    seconds = samples / 44100
+    f = freq(note)
+    pluck = synth(ctx, f"{samples}s", "pluck", f, effects=["lowpass", 3200, "fade", "q", 0.005, f"{samples}s",
+                                                           min(0.05, seconds / 3)])
+    glow = synth(ctx, f"{samples}s", "sine", f * 2, effects=["fade", "q", 0.005, f"{samples}s", seconds * 0.8])
+    return mix(ctx, [(pluck, 1.0), (glow, 0.15)])
+
+
+def bass_tone(ctx, note, samples):
+    seconds = samples / 44100
+    return synth(ctx, f"{samples}s", "triangle", freq(note),
+                 effects=["fade", "q", 0.01, f"{samples}s", min(0.12, seconds / 2)])
+
+
+HOME_MELODY = " ".join([
+    "C5:1 E5:1 G5:1 E5:1", "A4:1 C5:1 E5:2", "F5:1 E5:1 D5:1 C5:1", "D5:2 G4:2",
+    "C5:1 E5:1 G5:1 C6:1", "A5:1.5 G5:0.5 E5:2", "F5:1 A5:1 D5:1 F5:1", "G5:2 B4:2",
+    "A5:1 G5:1 F5:1 A5:1", "G5:1 F5:1 E5:1 D5:1", "E5:1 G5:1 B5:1 G5:1", "A5:2 E5:2",
+    "F5:1 A5:1 C6:1 A5:1", "G5:1 B5:1 D6:1 B5:1", "C6:2 G5:1 E5:1", "D5:1 E5:1 D5:1 B4:1",
+])
+HOME_CHORDS = ["C", "A", "F", "G", "C", "A", "D", "G", "F", "G", "E", "A", "F", "G", "C", "G"]
+
+
+def bass_line(roots, pattern):
+    """Per bar the pattern with R the chord's root and V the fifth above it: "R:2 V:2"."""
+    fifths = {"C": "G", "D": "A", "E": "B", "F": "C", "G": "D", "A": "E", "Bb": "F"}
+    bars = []
+    for root in roots:
+        low = root + ("3" if root in ("C", "D", "E") else "2")
+        high = fifths[root] + "3"
+        bars += [{"R": low, "V": high}[tok[0]] + tok[1:] for tok in pattern.split()]
+    return " ".join(bars)
+
+
+def home_music(ctx):
+    ctx.bitrate = 128
+    bass = bass_line(HOME_CHORDS, "R:2 V:2")
+    music = tune(ctx, 120, [(melody_tone, 0.55, HOME_MELODY), (bass_tone, 0.35, bass)])
+    return level(ctx, music, -5)
+
+
+GAME_MELODY = " ".join([
+    "F5:0.5 A5:0.5 C6:1 A5:0.5 F5:0.5 C5:1", "D5:0.5 F5:0.5 A5:1 F5:1 D5:1",
+    "Bb4:0.5 D5:0.5 F5:1 D5:0.5 F5:0.5 Bb5:1", "C6:1 Bb5:0.5 A5:0.5 G5:2",
+    "F5:0.5 A5:0.5 C6:1 A5:0.5 F5:0.5 C5:1", "D5:0.5 E5:0.5 F5:0.5 A5:0.5 D6:2",
+    "D6:0.5 C6:0.5 Bb5:0.5 A5:0.5 G5:1 F5:1", "E5:1 G5:1 C6:2",
+    "D6:1 Bb5:1 F5:1 Bb5:1", "C6:1 G5:1 E5:1 G5:1",
+    "A5:0.5 G5:0.5 A5:0.5 C6:0.5 A5:2", "F5:1 E5:1 D5:2",
+    "D5:0.5 F5:0.5 Bb5:1 A5:0.5 Bb5:0.5 D6:1", "C6:0.5 Bb5:0.5 A5:0.5 G5:0.5 E5:1 G5:1",
+    "F5:1 A5:1 C6:1 A5:1", "G5:1 E5:1 C5:1 E5:1",
+])
+GAME_CHORDS = ["F", "D", "Bb", "C", "F", "D", "Bb", "C", "Bb", "C", "A", "D", "Bb", "C", "F", "C"]
+
+
+def game_music(ctx):
+    ctx.bitrate = 128
+    bass = bass_line(GAME_CHORDS, "R:1 V:1 R:1 V:1")
+    music = tune(ctx, 150, [(melody_tone, 0.55, GAME_MELODY), (bass_tone, 0.4, bass)], reverb=(20, 50, 50))
+    return level(ctx, music, -5)
