@@ -149,7 +149,7 @@ int SqliteSettings::exec(const char* sql) {
     return rc == SQLITE_OK ? rc : fail(rc);
 }
 
-// Opens the file, checks it and merges its values into memory (keys already in memory win: they
+// Opens the file and merges its values into memory (keys already in memory win: they
 // were set this session). Leaves the connection open only when it is healthy and writable.
 int SqliteSettings::open() {
     if (path_.empty()) {
@@ -196,7 +196,7 @@ void SqliteSettings::loadSnapshot() {
     const std::string error = error_;
     if (connect(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
         readOnly_ = true;
-        if (check() == SQLITE_OK) load();
+        load();
     }
     close();
     error_ = error;  // the failure to report is the one that stops saving
@@ -214,30 +214,8 @@ int SqliteSettings::configure() {
     // FULL: the WAL is synced at every commit, so a set that returned survives a power cut too.
     int rc = exec("PRAGMA journal_mode=WAL");
     if (rc == SQLITE_OK) rc = exec("PRAGMA synchronous=FULL");
-    if (rc == SQLITE_OK) rc = check();
     if (rc == SQLITE_OK && !readOnly_) rc = exec(kSchema);
     if (rc == SQLITE_OK && !readOnly_) rc = prepare();
-    return rc;
-}
-
-// A truncated file can open and even answer some queries; walk every page once (a few KB).
-int SqliteSettings::check() {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
-    rc = sqlite3_step(stmt);
-    if (rc == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        const std::string verdict = text ? text : "";
-        rc = verdict == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
-        if (rc != SQLITE_OK) {  // "*** in database main ***\nPage 3: ...": keep it to one line
-            error_ = verdict;
-            std::replace(error_.begin(), error_.end(), '\n', ' ');
-        }
-    } else {
-        rc = fail(rc);
-    }
-    sqlite3_finalize(stmt);
     return rc;
 }
 
@@ -296,6 +274,7 @@ int SqliteSettings::commitDirty() {
         if (!sqlite3_get_autocommit(db_)) sqlite3_step(rollback_), sqlite3_reset(rollback_);
         return rc;
     }
+    rowsWritten_ += static_cast<uint64_t>(dirtyCount_);
     for (auto& [key, entry] : values_) entry.dirty = false;
     dirtyCount_ = 0;
     return SQLITE_OK;

@@ -48,6 +48,8 @@ public:
     // (the next set that changes something tries the file again).
     bool isPersistent() const;
     const std::string& path() const { return path_; }
+    // Rows committed to the file by this store so far.
+    uint64_t rowsWritten() const { return rowsWritten_; }
 
 private:
     enum class Type : uint8_t { Int, Bool };
@@ -64,7 +66,6 @@ private:
     int connect(const std::string& name, int flags);
     void loadSnapshot();
     int configure();
-    int check();
     int prepare();
     int load();
     int commitDirty();
@@ -80,6 +81,7 @@ private:
     std::map<std::string, Entry, std::less<>> values_;
     int dirtyCount_ = 0;
     int groupDepth_ = 0;
+    uint64_t rowsWritten_ = 0;
     bool readOnly_ = false;    // the file opened read-only
     bool failing_ = false;     // a failure has been reported and not yet overcome
     bool movedAside_ = false;  // a damaged file was moved aside this session

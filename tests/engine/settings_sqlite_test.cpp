@@ -114,12 +114,6 @@ protected:
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir, ec);
     }
-    uintmax_t walSize() const {
-        std::error_code ec;
-        const auto n = fs::file_size(store.string() + "-wal", ec);
-        return ec ? 0 : n;
-    }
-
     fs::path dir;
     fs::path store;
 };
@@ -176,18 +170,17 @@ TEST_F(SqliteSettingsTest, ValuesSurviveReopeningWithTheirTypes) {
 TEST_F(SqliteSettingsTest, ASetThatChangesNothingWritesNothing) {
     SqliteSettings s(store.string());
     s.setInt("coin", 5);
-    s.setBool("Video_Watched", false);
-    const uintmax_t before = walSize();
-    ASSERT_GT(before, 0u);
+    s.setBool("Video_Watched", false);  // a default stored for the first time is a change
+    EXPECT_EQ(s.rowsWritten(), 2u);
     s.setInt("coin", 5);
     s.setBool("Video_Watched", false);
     {
         engine::SettingsGroup g(s);
         s.setInt("coin", 5);
     }
-    EXPECT_EQ(walSize(), before);
+    EXPECT_EQ(s.rowsWritten(), 2u);
     s.setInt("coin", 6);
-    EXPECT_GT(walSize(), before);
+    EXPECT_EQ(s.rowsWritten(), 3u);
 }
 
 TEST_F(SqliteSettingsTest, AGroupIsOneCommitAndItsReadsSeeTheNewValues) {
