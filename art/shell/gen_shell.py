@@ -578,8 +578,170 @@ def write_selection():
     write('sel_btn_makeup.svg', section_card(ROSE, lipstick + mirror, 'Make-up'))
 
 
+# ------------------------------------------------------------ loading
+
+BAR_FRAME = (474, 120)      # centred at (320, 528): spans x 83..557, y 468..588
+BAR_WINDOW = 14             # frame border; the window is x 97..543, y 482..574
+BAR = (454, 100)            # bottom-left at (93, 478): reaches under the border all round
+
+
+def shoe(fill, bow):
+    """A little Mary Jane seen from the side, heel at the origin, toe to the right; its strap arches at (53, 10)."""
+    return (f'<path d="M 0 46 Q 0 64 22 64 L 100 64 Q 124 64 124 44 Z" fill="{CREAM}" {LINE} stroke-width="5"/>'
+            f'<path d="M 4 22 C 2 44 8 56 26 56 L 96 56 C 114 56 122 48 118 36 C 114 26 100 22 86 22 '
+            f'C 70 22 62 30 48 30 C 34 30 26 24 22 14 C 14 12 6 14 4 22 Z" fill="{fill}" {LINE} stroke-width="5"/>'
+            f'<path d="M 24 18 C 30 28 38 33 48 33 C 62 33 70 26 84 26" fill="none" stroke="{PINK}" stroke-width="4" '
+            f'stroke-linecap="round"/>'
+            f'<path d="M 38 30 Q 52 -4 68 28" fill="none" {LINE} stroke-width="13"/>'
+            f'<path d="M 38 30 Q 52 -4 68 28" fill="none" stroke="{fill}" stroke-width="6" stroke-linecap="round"/>'
+            f'<circle cx="64" cy="24" r="5" fill="{SUNNY}" {LINE} stroke-width="3"/>'
+            f'<g transform="translate(98 32)"><path d="M 0 0 L -15 -10 Q -19 0 -15 10 Z M 0 0 L 15 -10 Q 19 0 15 10 Z" '
+            f'fill="{bow}" {LINE} stroke-width="3"/><circle r="4.5" fill="{SUNNY}" {LINE} stroke-width="2"/></g>'
+            f'<path d="M 88 40 Q 104 38 112 44" fill="none" stroke="{WHITE}" stroke-width="4" stroke-linecap="round" '
+            f'opacity="0.5"/>')
+
+
+def write_loading():
+    fx, fy = 320 - BAR_FRAME[0] / 2, Y(528) - BAR_FRAME[1] / 2
+    bg = [f'<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
+          f'<stop offset="0" stop-color="#e6f4fd"/><stop offset="1" stop-color="#fde8f1"/></linearGradient></defs>',
+          f'<rect width="{W}" height="{H}" fill="url(#sky)"/>']
+    for x, y, rx in ((120, 160, 70), (500, 260, 80), (200, 880, 90), (520, 980, 70)):
+        bg.append(f'<g fill="{WHITE}" opacity="0.8"><ellipse cx="{x}" cy="{y}" rx="{rx}" ry="{rx * 0.35}"/>'
+                  f'<circle cx="{x - rx * 0.3}" cy="{y - rx * 0.25}" r="{rx * 0.35}"/>'
+                  f'<circle cx="{x + rx * 0.2}" cy="{y - rx * 0.3}" r="{rx * 0.42}"/></g>')
+    for x, y, r in ((60, 320, 14), (580, 120, 16), (560, 720, 12), (80, 760, 12), (320, 80, 12), (330, 1040, 14)):
+        bg.append(sparkle(x, y, r, WHITE))
+    for x, y, r in ((420, 120, 16), (70, 690, 14), (560, 380, 12), (400, 860, 14)):
+        bg.append(f'<path d="{heart_path(x, y, r)}" fill="{ROSE}" opacity="0.2"/>')
+    bg.append(label(320, Y(640), 'Loading...', 64, ROSE, 12))
+    # the empty track seen through the frame's window until the bar fills it
+    bg.append(f'<rect x="{fx + 8}" y="{fy + 8}" width="{BAR_FRAME[0] - 16}" height="{BAR_FRAME[1] - 16}" rx="44" '
+              f'fill="{CREAM}"/>')
+    write('load_bg.svg', svg(W, H, '\n'.join(bg)))
+
+    w, h, b = BAR_FRAME[0], BAR_FRAME[1], BAR_WINDOW
+    ring = (f'M 3 60 Q 3 3 60 3 L {w - 60} 3 Q {w - 3} 3 {w - 3} 60 Q {w - 3} {h - 3} {w - 60} {h - 3} '
+            f'L 60 {h - 3} Q 3 {h - 3} 3 60 Z '
+            f'M {b} 60 Q {b} {b} 60 {b} L {w - 60} {b} Q {w - b} {b} {w - b} 60 Q {w - b} {h - b} {w - 60} {h - b} '
+            f'L 60 {h - b} Q {b} {h - b} {b} 60 Z')
+    frame = (f'<path d="{ring}" fill="{VIOLET}" fill-rule="evenodd" {LINE} stroke-width="5"/>'
+             f'<path d="M 60 8 L {w - 60} 8" stroke="{WHITE}" stroke-width="3" stroke-linecap="round" opacity="0.5"/>'
+             + ''.join(f'<circle cx="{x}" cy="{h - 8}" r="3" fill="{PINK}"/>' for x in range(90, w - 80, 40)))
+    write('load_bar_frame.svg', svg(w, h, frame))
+
+    w, h = BAR
+    stripes = ''.join(f'<path d="M {x} 0 L {x + 30} 0 L {x - 20} {h} L {x - 50} {h} Z" fill="{PINK}"/>'
+                      for x in range(0, w + 60, 60))
+    # rounded ends keep the corners inside the frame's rounded outline
+    bar = (f'<defs><clipPath id="pill"><rect width="{w}" height="{h}" rx="48"/></clipPath></defs>'
+           f'<g clip-path="url(#pill)"><rect width="{w}" height="{h}" fill="{ROSE}"/>{stripes}'
+           f'<rect x="0" y="14" width="{w}" height="16" fill="{WHITE}" opacity="0.4"/>'
+           f'<rect x="0" y="{h - 22}" width="{w}" height="8" fill="{O}" opacity="0.12"/></g>')
+    write('load_bar.svg', svg(w, h, bar))
+
+    # a pair of shoes hanging from the bar by a ribbon; the knot at the centre is the pivot they swing on
+    hang = (thick('M 150 112 L 150 150', LAV, 6, 3)
+            + thick('M 150 150 Q 110 160 93 204', LAV, 6, 3) + thick('M 150 150 Q 190 160 207 204', LAV, 6, 3)
+            + f'<g transform="translate(152 176) scale(1.12) rotate(12)">{shoe(ROSE, PINK)}</g>'
+            + f'<g transform="translate(148 176) scale(-1.12 1.12) rotate(12)">{shoe(ROSE, PINK)}</g>'
+            + f'<path d="M 150 150 L 132 139 Q 126 150 132 161 Z M 150 150 L 168 139 Q 174 150 168 161 Z" '
+              f'fill="{LAV}" {LINE} stroke-width="4"/><circle cx="150" cy="150" r="7" fill="{SUNNY}" {LINE} stroke-width="3"/>')
+    write('load_shoes.svg', svg(300, 300, hang))
+
+
+# ------------------------------------------------------------ daily bonus
+
+DAYS = [(320, 688), (480, 668), (480, 548), (440, 448), (305, 428), (180, 428), (180, 548)]
+REWARDS = [100, 150, 200, 250, 300, 400, 450]
+RING_CENTRE = (330, 548)
+
+
+def smooth_loop(points):
+    """A closed Catmull-Rom curve through the points, as SVG cubic segments."""
+    n = len(points)
+    d = f'M {points[0][0]} {points[0][1]}'
+    for i in range(n):
+        p0, p1, p2, p3 = points[i - 1], points[i], points[(i + 1) % n], points[(i + 2) % n]
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        d += f' C {c1[0]:.1f} {c1[1]:.1f} {c2[0]:.1f} {c2[1]:.1f} {p2[0]} {p2[1]}'
+    return d + ' Z'
+
+
+def write_bonus():
+    cx, cy = RING_CENTRE[0], Y(RING_CENTRE[1])
+    rays = ''
+    for i in range(16):
+        a0, a1 = math.radians(i * 22.5), math.radians(i * 22.5 + 11)
+        rays += (f'<path d="M {cx} {cy} L {cx + 1200 * math.cos(a0):.0f} {cy + 1200 * math.sin(a0):.0f} '
+                 f'L {cx + 1200 * math.cos(a1):.0f} {cy + 1200 * math.sin(a1):.0f} Z"/>')
+    bg = [f'<defs><linearGradient id="warm" x1="0" y1="0" x2="0" y2="1">'
+          f'<stop offset="0" stop-color="#fff1d6"/><stop offset="1" stop-color="#ffe2ea"/></linearGradient></defs>',
+          f'<rect width="{W}" height="{H}" fill="url(#warm)"/>',
+          f'<g fill="{WHITE}" opacity="0.35">{rays}</g>']
+    for x, y, r in ((60, 260, 14), (590, 300, 12), (70, 880, 12), (580, 860, 16), (320, 1000, 12)):
+        bg.append(sparkle(x, y, r, WHITE))
+    for x, y, r in ((520, 240, 14), (100, 700, 12), (560, 1000, 14)):
+        bg.append(f'<path d="{heart_path(x, y, r)}" fill="{ROSE}" opacity="0.18"/>')
+    write('bonus_bg.svg', svg(W, H, '\n'.join(bg)))
+
+    top = 84
+    name = (f'<path d="M 60 {top + 30} L 110 {top + 30} L 110 {top + 110} L 60 {top + 110} L 80 {top + 70} Z '
+            f'M 580 {top + 30} L 530 {top + 30} L 530 {top + 110} L 580 {top + 110} L 560 {top + 70} Z" '
+            f'fill="{VIOLET}" {LINE} stroke-width="5"/>'
+            f'<rect x="90" y="{top}" width="460" height="96" rx="24" fill="{ROSE}" {LINE} stroke-width="6"/>'
+            f'<rect x="110" y="{top + 10}" width="420" height="16" rx="8" fill="{WHITE}" opacity="0.35"/>'
+            + label(320, top + 70, 'Daily Bonus', 58, WHITE, 12)
+            + star(62, top - 10, 20, SUNNY, 4) + star(584, top - 6, 16, SUNNY, 4)
+            + sparkle(36, top + 140, 12, WHITE, f'{LINE} stroke-width="3"')
+            + sparkle(604, top + 140, 12, WHITE, f'{LINE} stroke-width="3"'))
+    write('bonus_name.svg', svg(W, H, name))
+
+    pts = [(x, Y(y)) for x, y in DAYS]
+    c = [f'<defs><radialGradient id="glow"><stop offset="0" stop-color="{WHITE}" stop-opacity="0.95"/>'
+         f'<stop offset="1" stop-color="{WHITE}" stop-opacity="0"/></radialGradient></defs>',
+         f'<circle cx="320" cy="{Y(548)}" r="90" fill="url(#glow)"/>',
+         f'<path d="{smooth_loop(pts)}" fill="none" stroke="{WHITE}" stroke-width="22" opacity="0.8"/>',
+         f'<path d="{smooth_loop(pts)}" fill="none" stroke="{PINK}" stroke-width="8" stroke-linecap="round" '
+         f'stroke-dasharray="2 20"/>']
+    for i, ((x, y), coins) in enumerate(zip(DAYS, REWARDS)):
+        px, py = x, Y(y)
+        if i < 6:
+            c.append(f'<circle cx="{px}" cy="{py}" r="40" fill="{SUNNY}" {LINE} stroke-width="5"/>'
+                     f'<circle cx="{px}" cy="{py}" r="30" fill="none" stroke="{ORANGE}" stroke-width="3" opacity="0.7"/>'
+                     f'<path d="M {px - 24} {py - 14} Q {px - 16} {py - 28} {px} {py - 31}" fill="none" stroke="{WHITE}" '
+                     f'stroke-width="5" stroke-linecap="round" opacity="0.7"/>'
+                     + label(px, py + 9, str(coins), 25, WHITE, 6))
+            reach = 40
+        else:
+            c.append(f'<rect x="{px - 34}" y="{py - 16}" width="68" height="52" rx="6" fill="{ROSE}" {LINE} stroke-width="5"/>'
+                     f'<rect x="{px - 40}" y="{py - 34}" width="80" height="22" rx="6" fill="{PINK}" {LINE} stroke-width="5"/>'
+                     f'<rect x="{px - 7}" y="{py - 34}" width="14" height="22" fill="{SUNNY}" {LINE} stroke-width="4"/>'
+                     f'<path d="M {px} {py - 34} Q {px - 30} {py - 62} {px - 30} {py - 40} Q {px - 26} {py - 32} {px} {py - 34} Z '
+                     f'M {px} {py - 34} Q {px + 30} {py - 62} {px + 30} {py - 40} Q {px + 26} {py - 32} {px} {py - 34} Z" '
+                     f'fill="{SUNNY}" {LINE} stroke-width="4"/>'
+                     + label(px, py + 20, str(coins), 25, WHITE, 6))
+            reach = 44
+        dx, dy = x - RING_CENTRE[0], y - RING_CENTRE[1]
+        n = math.hypot(dx, dy)
+        reach += 6 + 44 * abs(dx) / n + 17 * abs(dy) / n   # clear of the mark whatever the direction
+        tx, ty = x + reach * dx / n, y + reach * dy / n
+        c.append(f'<rect x="{tx - 44:.0f}" y="{Y(ty) - 17:.0f}" width="88" height="34" rx="17" fill="{WHITE}" '
+                 f'{LINE} stroke-width="4"/>'
+                 f'<text x="{tx:.0f}" y="{Y(ty) + 8:.0f}" {FONT} font-size="23" text-anchor="middle" fill="{VIOLET}">'
+                 f'Day {i + 1}</text>')
+    write('bonus_circle.svg', svg(W, H, '\n'.join(c)))
+
+    # a pale disc under the tick hides the coin's number once the day is collected
+    write('bonus_tick.svg', svg(70, 70, f'<circle cx="35" cy="35" r="29" fill="{WHITE}" opacity="0.75"/>'
+                                        + thick(tick_path(34, 36, 40), MINT, 14, 5)))
+
+
 if __name__ == '__main__':
     write_buttons()
     write_home()
     write_exit()
     write_selection()
+    write_loading()
+    write_bonus()
