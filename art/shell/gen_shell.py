@@ -212,7 +212,7 @@ def placed(cx, cy, scale, body):
 
 
 # Home: she stands on the left, waving; drawn at 1.13 and shown at 0.9.
-HOME_GIRL = (150, 420, 1.13)
+HOME_GIRL = (160, 420, 1.13)
 # Selection: in the middle column, face in the gap between the first two rows of buttons.
 SEL_GIRL = (320, 396, 0.8)
 
@@ -284,15 +284,16 @@ def write_buttons():
 
 # ------------------------------------------------------------ home
 
-def bunting(y0, sag, colours, alpha):
-    s = [f'<path d="M -10 {y0} Q 320 {y0 + 2 * sag} 650 {y0}" fill="none" stroke="{O}" stroke-width="3" opacity="{alpha}"/>']
-    n = 11
+def bunting(x0, y0, x1, y1, sag, n, colours, alpha):
+    """A string of pennants hanging between two points."""
+    mx, my = (x0 + x1) / 2, (y0 + y1) / 2 + 2 * sag
+    s = [f'<path d="M {x0} {y0} Q {mx} {my} {x1} {y1}" fill="none" stroke="{O}" stroke-width="3" opacity="{alpha}"/>']
     for i in range(n):
         t = (i + 0.5) / n
-        x = -10 + 660 * t
-        y = y0 + 2 * sag * 2 * t * (1 - t)
+        x = (1 - t) ** 2 * x0 + 2 * t * (1 - t) * mx + t * t * x1
+        y = (1 - t) ** 2 * y0 + 2 * t * (1 - t) * my + t * t * y1
         c = colours[i % len(colours)]
-        s.append(f'<path d="M {x - 24:.1f} {y:.1f} L {x + 24:.1f} {y:.1f} L {x:.1f} {y + 44:.1f} Z" fill="{c}" '
+        s.append(f'<path d="M {x - 20:.1f} {y:.1f} L {x + 20:.1f} {y:.1f} L {x:.1f} {y + 38:.1f} Z" fill="{c}" '
                  f'opacity="{alpha}"/>')
     return '\n'.join(s)
 
@@ -308,7 +309,9 @@ def write_home():
     bg.append(f'<path d="M 320 40 L 320 300 M 150 170 L 490 170" stroke="#f3c2d6" stroke-width="8"/>')
     bg.append(f'<ellipse cx="230" cy="120" rx="40" ry="16" fill="{WHITE}" opacity="0.8"/>'
               f'<ellipse cx="410" cy="230" rx="46" ry="18" fill="{WHITE}" opacity="0.8"/>')
-    bg.append(bunting(34, 60, (ROSE, SUNNY, MINT, SKY, LAV), 0.45))
+    # pennants in the corners, clear of the title
+    bg.append(bunting(-10, 20, 150, 70, 14, 3, (ROSE, SUNNY, MINT), 0.45))
+    bg.append(bunting(490, 70, 650, 20, 14, 3, (SKY, LAV, ROSE), 0.45))
     # a shelf of fabric rolls on the right, low behind the buttons
     bg.append(f'<rect x="430" y="420" width="210" height="16" rx="6" fill="#eabfa0" opacity="0.7"/>')
     for i, c in enumerate((ROSE, SKY, SUNNY, MINT)):
