@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Renders the mini-game pictures by hand (same rules as the asset build) and lays them
-out as whole screens, so they can be looked at before and after the pipeline.
+"""Renders the mini-game pictures by hand (same sizes and parameters as the asset build) and
+lays them out as whole screens, so a change can be looked at in place.
 
   preview.py render [substring]   -> /tmp/artmini/out/<output name>
   preview.py compose              -> /tmp/artmini/<screen>.png
@@ -91,7 +91,8 @@ def screens():
             (m + "mg_c_menu.png", 320, 818, 1), (m + "mg_s1_bg_3.png", 320, 548, 1),
             (m + "mg_c_coin.png", 120, 948, 1),
             (m + "mg_s1_btn_1.png", 165, 688, 1), (m + "mg_s1_btn_2.png", 465, 498, 1),
-            (m + "mg_s1_btn_3.png", 165, 498, 1), ("mg_s1_btn_4.png", 465, 688, 1),
+            (m + "mg_s1_btn_3.png", 165, 498, 1),
+            ("mg_s1_btn_4.png", 465, 688, 1),  # the pressed face, to see it in place
             (m + "mg_s1_btn_cross.png", 520, 948, 0.9)]
     compose("menu", menu)
     tiles = []
