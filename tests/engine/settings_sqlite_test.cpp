@@ -222,6 +222,16 @@ TEST_F(SqliteSettingsTest, TheDefaultPathIsInTheUsersDataFolder) {
     oldHome ? setenv("HOME", savedHome.c_str(), 1) : unsetenv("HOME");
 }
 
+TEST_F(SqliteSettingsTest, AFileNameIsAlwaysAPlainFileNeverAUri) {
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir);
+    const std::string name = "file:settings.db?mode=memory";
+    { SqliteSettings(name).setInt("coin", 8); }
+    EXPECT_EQ(SqliteSettings(name).getInt("coin"), 8);
+    EXPECT_TRUE(fs::exists(dir / name));
+    fs::current_path(cwd);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Damaged files
 
