@@ -727,6 +727,8 @@ def write_bonus():
                      + label(px, py + 20, str(coins), 25, WHITE, 6))
             reach = 44
         dx, dy = x - RING_CENTRE[0], y - RING_CENTRE[1]
+        if i == 0:
+            dx, dy = -1, 0      # the coin counter sits just above day 1
         n = math.hypot(dx, dy)
         reach += 6 + 44 * abs(dx) / n + 17 * abs(dy) / n   # clear of the mark whatever the direction
         tx, ty = x + reach * dx / n, y + reach * dy / n
