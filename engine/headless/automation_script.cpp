@@ -131,17 +131,14 @@ bool parseLine(std::string_view rest, ScriptEvent& event, std::string& what) {
 bool parseScript(std::string_view text, std::vector<ScriptEvent>& out, std::string& error) {
     std::vector<ScriptEvent> events;
     int lineNumber = 0;
-    while (!text.empty() || lineNumber == 0) {
+    for (size_t start = 0; start < text.size();) {
+        size_t eol = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, eol - start);
+        start = eol + 1;
         ++lineNumber;
-        size_t eol = text.find('\n');
-        std::string_view line = text.substr(0, eol);
-        text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
         if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         line = trim(line);
-        if (line.empty()) {
-            if (text.empty()) break;
-            continue;
-        }
+        if (line.empty()) continue;
         ScriptEvent event;
         event.line = lineNumber;
         std::string what;

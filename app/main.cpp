@@ -1,0 +1,69 @@
+// The game binary: the application object, start-up, and the automation command line.
+#include <cstdio>
+#include <string>
+
+#include "app/music_state.h"
+#include "app/scene_registry.h"
+#include "app/scene_splash.h"
+#include "engine/headless/automation_options.h"
+#include "engine/sdl/runtime.h"
+#include "engine/services/host.h"
+
+namespace {
+
+constexpr engine::Size kDesignCanvas{640, 1096};
+constexpr double kFrameSec = 1.0 / 60;
+
+// The application object: one per process; every launch starts with music on.
+class AtelierApp {
+public:
+    AtelierApp() { setMusicState(1); }
+
+    // Start-up, once the runtime stands: the advertisement service first, then the canvas and the
+    // frame rate, then the first screen.
+    // `--start` names another first screen (already checked to exist).
+    void didFinishLaunching(engine::sdl::Runtime& runtime, std::string_view startScene) {
+        runtime.host().initAds();
+        runtime.setCanvasSize(kDesignCanvas);
+        runtime.setFrameInterval(kFrameSec);
+        auto first = startScene.empty() ? Scene_Splash::createScene() : createSceneByName(startScene);
+        runtime.director().runWithScene(std::move(first));
+    }
+};
+
+std::string knownScenes() {
+    std::string list;
+    for (auto name : sceneNames()) list += (list.empty() ? "" : ", ") + std::string(name);
+    return list;
+}
+
+bool isKnownScene(std::string_view name) {
+    for (auto known : sceneNames())
+        if (known == name) return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    engine::automation::RunOptions options;
+    std::string error;
+    if (!engine::automation::parseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(engine::automation::usageText("atelier").c_str(), stdout);
+        return 0;
+    }
+    if (!options.startScene.empty() && !isKnownScene(options.startScene)) {
+        std::fprintf(stderr, "unknown scene '%s'; known scenes: %s\n", options.startScene.c_str(), knownScenes().c_str());
+        return 2;
+    }
+
+    AtelierApp app;
+    engine::sdl::Runtime runtime(options);
+    if (int status = runtime.start()) return status;
+    app.didFinishLaunching(runtime, options.startScene);
+    return runtime.run();
+}

@@ -1,0 +1,128 @@
+#include "engine/headless/automation_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace engine::automation {
+
+namespace {
+
+bool parseSeconds(std::string_view text, double& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0;
+}
+
+bool endsWithPng(std::string_view file) {
+    if (file.size() < 5) return false;
+    std::string_view e = file.substr(file.size() - 4);
+    return e == ".png" || e == ".PNG";
+}
+
+}  // namespace
+
+bool parseOptions(int argc, const char* const* argv, RunOptions& out, std::string& error) {
+    RunOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        // Options that take a value read the next argument.
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = std::string(arg) + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--mute") {
+            o.mute = true;
+        } else if (arg == "--no-links") {
+            o.noLinks = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--store") {
+            if (!value(o.storePath)) return false;
+        } else if (arg == "--start") {
+            if (!value(o.startScene)) return false;
+        } else if (arg == "--script") {
+            if (!value(o.scriptPath)) return false;
+        } else if (arg == "--trace") {
+            if (!value(o.tracePath)) return false;
+        } else if (arg == "--assets") {
+            if (!value(o.assetsDir)) return false;
+        } else if (arg == "--seed") {
+            if (!value(v)) return false;
+            uint64_t seed = 0;
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (ec != std::errc() || end != v.data() + v.size()) {
+                error = "--seed takes a whole number >= 0, not '" + v + "'";
+                return false;
+            }
+            o.seed = seed;
+        } else if (arg == "--run-for") {
+            if (!value(v)) return false;
+            double s = 0;
+            if (!parseSeconds(v, s)) {
+                error = "--run-for takes seconds (a number >= 0), not '" + v + "'";
+                return false;
+            }
+            o.runForSec = s;
+        } else if (arg == "--snap") {
+            if (!value(v)) return false;
+            size_t colon = v.find(':');
+            TimedSnap snap;
+            if (colon == std::string::npos || !parseSeconds(std::string_view(v).substr(0, colon), snap.seconds)) {
+                error = "--snap takes SECONDS:FILE.png, not '" + v + "'";
+                return false;
+            }
+            snap.file = v.substr(colon + 1);
+            if (!endsWithPng(snap.file)) {
+                error = "--snap file '" + snap.file + "' must end in .png";
+                return false;
+            }
+            o.snaps.push_back(std::move(snap));
+        } else if (arg == "--ads") {
+            if (!value(v)) return false;
+            if (v == "sim") {
+                o.ads = AdsMode::Sim;
+            } else if (v == "none") {
+                o.ads = AdsMode::None;
+            } else {
+                error = "--ads takes none or sim, not '" + v + "'";
+                return false;
+            }
+        } else {
+            error = "unknown argument '" + std::string(arg) + "' (try --help)";
+            return false;
+        }
+    }
+    out = std::move(o);
+    return true;
+}
+
+std::string usageText(const std::string& program) {
+    return "usage: " + program +
+           " [--headless] [--store FILE] [--seed N] [--start SCENE] [--script FILE]\n"
+           "       [--snap SECONDS:FILE.png]... [--run-for SECONDS] [--trace FILE] [--ads none|sim]\n"
+           "       [--mute] [--no-links] [--assets DIR]\n"
+           "\n"
+           "  --headless          no window: virtual time in 1/60 s steps, as fast as possible\n"
+           "  --store FILE        the settings file (default: the user's data folder)\n"
+           "  --seed N            fixes the random source\n"
+           "  --start SCENE       runs that screen first instead of the splash\n"
+           "  --script FILE       scripted input, one event a line: SECONDS EVENT ARGS\n"
+           "                      (tap X Y, down X Y, move X Y, up X Y, drag X1 Y1 X2 Y2 SECONDS,\n"
+           "                       back, report TEXT, background, foreground, snap FILE.png, quit)\n"
+           "  --snap S:FILE.png   writes what the screen shows at S seconds\n"
+           "  --run-for SECONDS   ends the program after that much virtual time\n"
+           "  --trace FILE        writes scenes, sounds, host messages, links, ads and settings\n"
+           "  --ads none|sim      simulated advertisements and videos (default sim)\n"
+           "  --mute              no sound (the trace still lists it)\n"
+           "  --no-links          logs links instead of opening them\n"
+           "  --assets DIR        the asset folder (default: assets next to the program)\n";
+}
+
+}  // namespace engine::automation

@@ -1,0 +1,394 @@
+#include "engine/sdl/runtime.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/headless/automation_trace.h"
+#include "engine/services/clock.h"
+#include "engine/services/random.h"
+#include "engine/sdl/desktop_host.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/sdl_text.h"
+#include "engine/sdl/sdl_textures.h"
+#include "engine/sqlite/sqlite_settings.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr double kDueSlackSec = 1e-6;
+constexpr double kMaxFrameSec = 0.25;  // a longer stall (a debugger, a suspend) is not caught up
+constexpr int kMaxStepsPerFrame = 4;
+constexpr float kWindowShareOfScreen = 0.9f;
+
+std::string defaultAssetRoot() {
+    char* base = SDL_GetBasePath();
+    std::string root = base ? std::string(base) + "assets" : std::string("assets");
+    SDL_free(base);
+    return root;
+}
+
+}  // namespace
+
+Runtime::Runtime(automation::RunOptions options, std::string windowTitle)
+    : options_(std::move(options)), title_(std::move(windowTitle)) {}
+
+Runtime::~Runtime() {
+    // Scenes hold text images and the host its card texts: they go before their renderer.
+    director_.reset();
+    tracedHost_.reset();
+    desktopHost_.reset();
+    text_.reset();
+    textures_.reset();
+    tracedAudio_.reset();
+    audio_.reset();
+    renderer_.reset();
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) {
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+int Runtime::start() {
+    std::vector<automation::ScriptEvent> events;
+    if (!options_.scriptPath.empty()) {
+        std::string error;
+        if (!automation::loadScript(options_.scriptPath, events, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    scriptEvents_ = std::move(events);
+    bool scriptQuits = std::any_of(scriptEvents_.begin(), scriptEvents_.end(),
+                                   [](const auto& e) { return e.op == automation::ScriptOp::Quit; });
+    if (options_.headless && !options_.runForSec && !scriptQuits) {
+        std::fprintf(stderr, "--headless needs an end: --run-for SECONDS, or a script with a quit\n");
+        return 2;
+    }
+    snaps_ = options_.snaps;
+    std::stable_sort(snaps_.begin(), snaps_.end(), [](const auto& a, const auto& b) { return a.seconds < b.seconds; });
+
+    assetRoot_ = options_.assetsDir.empty() ? defaultAssetRoot() : options_.assetsDir;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(assetRoot_, ec)) {
+        std::fprintf(stderr, "asset folder '%s' not found: build the assets, or pass --assets DIR\n", assetRoot_.c_str());
+        return 1;
+    }
+    if (!options_.tracePath.empty()) {
+        trace_ = std::make_unique<automation::Trace>();
+        std::string error;
+        if (!trace_->open(options_.tracePath, [this] { return traceNow(); }, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    if (int status = openSdl()) return status;
+    openServices();
+    return 0;
+}
+
+int Runtime::openSdl() {
+    if (options_.headless) {
+        // Nothing of the machine's display or sound is needed: a software surface and no device.
+        if (SDL_Init(0) != 0) {
+            std::fprintf(stderr, "SDL failed to start: %s\n", SDL_GetError());
+            return 1;
+        }
+        sdlStarted_ = true;
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(canvas_.width), static_cast<int>(canvas_.height),
+                                                  32, SDL_PIXELFORMAT_RGBA32);
+        sdlRenderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    } else {
+        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            std::fprintf(stderr,
+                         "no display to open a window on (%s).\n"
+                         "Run with --headless (and --run-for SECONDS or a script) to play without one.\n",
+                         SDL_GetError());
+            return 1;
+        }
+        sdlStarted_ = true;
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        // The default window fits the screen's height, in the canvas's proportions.
+        SDL_Rect usable{0, 0, 640, 1096};
+        if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+        int h = std::max(200, static_cast<int>(usable.h * kWindowShareOfScreen));
+        int w = static_cast<int>(h * canvas_.width / canvas_.height);
+        window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            std::fprintf(stderr, "cannot open a window (%s); try --headless\n", SDL_GetError());
+            return 1;
+        }
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!sdlRenderer_) {
+        std::fprintf(stderr, "cannot create a renderer: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_BLEND);
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    if (TTF_Init() != 0) std::fprintf(stderr, "text: SDL_ttf failed to start: %s\n", TTF_GetError());
+    return 0;
+}
+
+void Runtime::openServices() {
+    AssetLocator assets(assetRoot_);
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, canvas_);
+    textures_ = std::make_unique<SdlTextureSource>(sdlRenderer_, assets);
+    text_ = std::make_unique<SdlTextRenderer>(sdlRenderer_, assets);
+    audio_ = std::make_unique<SdlAudio>(assets, !options_.headless && !options_.mute);
+    DesktopHostOptions hostOptions;
+    hostOptions.simulateAds = options_.ads == automation::AdsMode::Sim;
+    hostOptions.openLinks = !options_.noLinks;
+    desktopHost_ = std::make_unique<DesktopHost>(hostOptions, text_.get());
+    store_ = std::make_unique<SqliteSettings>(options_.storePath.empty() ? SqliteSettings::defaultStorePath()
+                                                                         : options_.storePath);
+    uint64_t seed = options_.seed ? *options_.seed
+                                  : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    random_ = std::make_unique<Random>(seed);
+    calendar_ = std::make_unique<SystemCalendar>();
+
+    services_.settings = store_.get();
+    services_.audio = audio_.get();
+    services_.host = desktopHost_.get();
+    if (trace_) {
+        tracedAudio_ = std::make_unique<automation::TracingAudio>(*audio_, *trace_);
+        tracedHost_ = std::make_unique<automation::TracingHost>(*desktopHost_, *trace_);
+        tracedSettings_ = std::make_unique<automation::TracingSettings>(*store_, *trace_);
+        services_.settings = tracedSettings_.get();
+        services_.audio = tracedAudio_.get();
+        services_.host = tracedHost_.get();
+    }
+    services_.random = random_.get();
+    services_.calendar = calendar_.get();
+    services_.textures = textures_.get();
+    services_.text = text_.get();
+    services_.assets = assets;
+    director_ = std::make_unique<Director>(services_);
+    if (trace_)
+        director_->setSceneObserver([this](const Scene& s) { trace_->write("scene", automation::sceneTraceName(s)); });
+}
+
+void Runtime::setCanvasSize(Size canvas) {
+    canvas_ = canvas;
+    if (renderer_) renderer_->setCanvasSize(canvas);
+}
+
+double Runtime::traceNow() const { return director_ ? director_->time() + pausedSec_ : 0; }
+
+int Runtime::run() {
+    script_ = automation::ScriptPlayer(scriptEvents_, frameSec_);
+    int status = options_.headless ? runHeadless() : runWindow();
+    return snapFailed_ && status == 0 ? 1 : status;
+}
+
+int Runtime::runHeadless() {
+    while (!finished_) advance();
+    return 0;
+}
+
+int Runtime::runWindow() {
+    const double ticksPerSec = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double pending = 0;
+    while (!finished_) {
+        pollEvents();
+        Uint64 now = SDL_GetPerformanceCounter();
+        pending += std::min((now - last) / ticksPerSec, kMaxFrameSec);
+        last = now;
+        int steps = 0;
+        while (pending + kDueSlackSec >= frameSec_ && steps < kMaxStepsPerFrame && !finished_) {
+            advance();
+            pending -= frameSec_;
+            ++steps;
+        }
+        if (steps == kMaxStepsPerFrame) pending = 0;  // behind: drop the rest rather than spiral
+        drawFrame();
+        SDL_RenderPresent(sdlRenderer_);
+        // A hidden window's present may not wait for the screen.
+        if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) SDL_Delay(15);
+    }
+    return 0;
+}
+
+// One frame at now_: script events due, snapshots due, the end, then one step of time.
+void Runtime::advance() {
+    script_.deliverDue(now_, *this);
+    takeDueSnaps();
+    if (finished_) return;
+    if (options_.runForSec && now_ + kDueSlackSec >= *options_.runForSec) {
+        finished_ = true;
+        return;
+    }
+    desktopHost_->update(frameSec_);
+    syncBackground();
+    if (director_->isInBackground()) {
+        pausedSec_ += frameSec_;
+    } else {
+        director_->tick(static_cast<float>(frameSec_));
+    }
+    ++frames_;
+    now_ = frames_ * frameSec_;
+    syncBackground();
+    if (director_->hasEnded()) finished_ = true;
+}
+
+void Runtime::syncBackground() {
+    bool background = lifecycleBackground_ || desktopHost_->isCardShown();
+    if (background == director_->isInBackground()) return;
+    if (background) {
+        director_->enterBackground();
+    } else {
+        director_->enterForeground();
+    }
+}
+
+void Runtime::takeDueSnaps() {
+    while (nextSnap_ < snaps_.size() && snaps_[nextSnap_].seconds <= now_ + kDueSlackSec)
+        snap(snaps_[nextSnap_++].file);
+}
+
+void Runtime::drawFrame() {
+    renderer_->beginFrame();
+    director_->draw(*renderer_);
+    desktopHost_->drawCard(*renderer_);
+}
+
+void Runtime::snap(const std::string& file) {
+    drawFrame();
+    if (!saveSnap(file)) snapFailed_ = true;
+}
+
+bool Runtime::saveSnap(const std::string& file) {
+    SDL_RenderFlush(sdlRenderer_);
+    SDL_Surface* shot = surface_;
+    if (!shot) {
+        // A window: read back what it shows, at its own size.
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+        shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!shot || SDL_RenderReadPixels(sdlRenderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+            std::fprintf(stderr, "snap %s: cannot read the window: %s\n", file.c_str(), SDL_GetError());
+            if (shot) SDL_FreeSurface(shot);
+            return false;
+        }
+    }
+    bool ok = IMG_SavePNG(shot, file.c_str()) == 0;
+    if (!ok) std::fprintf(stderr, "snap: cannot write %s: %s\n", file.c_str(), IMG_GetError());
+    if (shot != surface_) SDL_FreeSurface(shot);
+    return ok;
+}
+
+Point Runtime::windowToCanvas(int x, int y) const {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {x * canvas_.width / std::max(w, 1), canvas_.height - y * canvas_.height / std::max(h, 1)};
+}
+
+void Runtime::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: finished_ = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                    mouseDown_ = true;
+                    touchDown(windowToCanvas(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown_ && e.motion.which != SDL_TOUCH_MOUSEID) touchMove(windowToCanvas(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (mouseDown_ && e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID) {
+                    mouseDown_ = false;
+                    touchUp(windowToCanvas(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_FINGERDOWN:
+                if (finger_ < 0) {
+                    finger_ = e.tfinger.fingerId;
+                    touchDown({e.tfinger.x * canvas_.width, (1 - e.tfinger.y) * canvas_.height});
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (e.tfinger.fingerId == finger_)
+                    touchMove({e.tfinger.x * canvas_.width, (1 - e.tfinger.y) * canvas_.height});
+                break;
+            case SDL_FINGERUP:
+                if (e.tfinger.fingerId == finger_) {
+                    finger_ = -1;
+                    touchUp({e.tfinger.x * canvas_.width, (1 - e.tfinger.y) * canvas_.height});
+                }
+                break;
+            case SDL_KEYUP:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                    e.key.keysym.sym == SDLK_AC_BACK)
+                    backKey();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: enterBackground(); break;
+            case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN: enterBackground(); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) enterForeground();
+                        break;
+                }
+                break;
+        }
+    }
+}
+
+void Runtime::touchDown(Point p) {
+    if (desktopHost_->isCardShown()) {
+        desktopHost_->touchBegan(p);
+    } else {
+        director_->touchBegan(p);
+    }
+}
+
+void Runtime::touchMove(Point p) {
+    if (!desktopHost_->isCardShown()) director_->touchMoved(p);
+}
+
+void Runtime::touchUp(Point p) {
+    if (desktopHost_->isCardShown()) {
+        desktopHost_->touchEnded(p);
+    } else {
+        director_->touchEnded(p);
+    }
+}
+
+void Runtime::backKey() { director_->keyReleased(Key::Back); }
+
+void Runtime::report(const std::string& text) { services_.host->deliverReport(ValueMap{{"test_response", text}}); }
+
+void Runtime::enterBackground() {
+    lifecycleBackground_ = true;
+    syncBackground();
+}
+
+void Runtime::enterForeground() {
+    lifecycleBackground_ = false;
+    syncBackground();
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,116 @@
+#pragma once
+// The desktop runtime: SDL, a window (or, headless, a software surface), the real services, the
+// director and the frame loop in fixed steps of the frame interval. The automation interface
+// (script, snapshots, trace, --run-for) drives the same loop.
+#include <memory>
+#include <string>
+
+#include "engine/core/director.h"
+#include "engine/headless/automation_options.h"
+#include "engine/headless/automation_script.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+class Settings;
+namespace automation {
+class Trace;
+}
+}  // namespace engine
+
+namespace engine::sdl {
+
+class SdlRenderer;
+class SdlTextureSource;
+class SdlTextRenderer;
+class SdlAudio;
+class DesktopHost;
+
+class Runtime final : private automation::AutomationTarget {
+public:
+    explicit Runtime(automation::RunOptions options, std::string windowTitle = "Tiny Atelier");
+    ~Runtime() override;
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Reads the script, opens the store, SDL, the window or surface and the services. Returns 0,
+    // or the exit status after saying on stderr what is wrong (2: bad input, 1: cannot run).
+    int start();
+
+    Director& director() { return *director_; }
+    Host& host() { return *services_.host; }
+    // The design canvas, stretched to the whole window.
+    void setCanvasSize(Size canvas);
+    void setFrameInterval(double seconds) { frameSec_ = seconds; }
+
+    // Runs until the window closes, the game ends, the script quits or --run-for is reached.
+    int run();
+
+private:
+    int openSdl();
+    void openServices();
+    int runWindow();
+    int runHeadless();
+    void advance();
+    void takeDueSnaps();
+    void drawFrame();
+    bool saveSnap(const std::string& file);
+    void pollEvents();
+    Point windowToCanvas(int x, int y) const;
+    void syncBackground();
+    double traceNow() const;
+
+    // AutomationTarget: script events and window events take the same way in.
+    void touchDown(Point p) override;
+    void touchMove(Point p) override;
+    void touchUp(Point p) override;
+    void backKey() override;
+    void report(const std::string& text) override;
+    void enterBackground() override;
+    void enterForeground() override;
+    void snap(const std::string& file) override;
+    void quit() override { finished_ = true; }
+
+    automation::RunOptions options_;
+    std::string title_;
+    std::string assetRoot_;
+    Size canvas_{kCanvasWidth, kCanvasHeight};
+    double frameSec_ = 1.0 / 60;
+
+    std::vector<automation::ScriptEvent> scriptEvents_;
+    automation::ScriptPlayer script_;
+    std::vector<automation::TimedSnap> snaps_;  // sorted by time
+    size_t nextSnap_ = 0;
+    bool snapFailed_ = false;
+
+    bool sdlStarted_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // headless target
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+    std::unique_ptr<SdlTextureSource> textures_;
+    std::unique_ptr<SdlTextRenderer> text_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<DesktopHost> desktopHost_;
+    std::unique_ptr<Settings> store_;
+    std::unique_ptr<Random> random_;
+    std::unique_ptr<Calendar> calendar_;
+    std::unique_ptr<automation::Trace> trace_;
+    std::unique_ptr<Audio> tracedAudio_;
+    std::unique_ptr<Host> tracedHost_;
+    std::unique_ptr<Settings> tracedSettings_;
+    Services services_;
+    std::unique_ptr<Director> director_;
+
+    int64_t frames_ = 0;       // frames stepped since start-up
+    double now_ = 0;           // virtual seconds since start-up: frames_ * frameSec_
+    double pausedSec_ = 0;     // of which the director spent in the background
+    bool lifecycleBackground_ = false;
+    bool finished_ = false;
+    bool mouseDown_ = false;
+    long long finger_ = -1;    // the one finger followed, or -1
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,53 @@
+#pragma once
+// The node tree's Renderer over an SDL_Renderer (a window's, or a software one on a surface).
+// Canvas points (y up, origin bottom left) are stretched to the whole output (y down), and each
+// picture takes the cheapest SDL call that draws its transform exactly.
+#include <SDL.h>
+
+#include "engine/core/renderer.h"
+
+namespace engine::sdl {
+
+// Which SDL call a transform needs.
+enum class DrawCall : uint8_t {
+    Skip,      // nothing visible
+    Copy,      // upright, maybe flipped: a plain (scaled) copy
+    Rotated,   // a rotation with per-axis scale and flip
+    Geometry,  // a true skew: two textured triangles
+};
+
+class SdlRenderer final : public Renderer {
+public:
+    explicit SdlRenderer(SDL_Renderer* renderer, Size canvas = {kCanvasWidth, kCanvasHeight});
+
+    void setCanvasSize(Size canvas) { canvas_ = canvas; }
+    Size canvasSize() const { return canvas_; }
+    // Reads the output size and clears it; call at the start of every frame.
+    void beginFrame(Color4 clear = {0, 0, 0, 255});
+
+    void drawTexture(const TextureDraw& draw) override;
+    void fillRect(const Rect& canvasRect, Color4 color) override;
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    // Canvas point of an output pixel position (for input).
+    Point canvasPointAt(float pixelX, float pixelY) const;
+    DrawCall lastCall() const { return lastCall_; }
+
+private:
+    // Part of the stored pixels, in texels (u right, v down).
+    struct TexelRange {
+        float u0, v0, u1, v1;
+    };
+    void drawCopy(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r, Size pixels);
+    void drawRotated(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r);
+    void drawGeometry(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r, Size pixels,
+                      const TextureDraw& draw);
+
+    SDL_Renderer* renderer_;
+    Size canvas_;
+    int outW_ = 0, outH_ = 0;
+    Affine toPixels_;  // canvas points -> output pixels
+    DrawCall lastCall_ = DrawCall::Skip;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,92 @@
+#include "engine/sdl/sdl_textures.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+namespace engine::sdl {
+
+namespace {
+
+// A magenta and white checker: plainly a missing picture, never mistaken for art.
+SDL_Texture* makeChecker(SDL_Renderer* renderer) {
+    constexpr int kSide = static_cast<int>(kPlaceholderSize.width);
+    constexpr int kCell = kSide / 8;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, static_cast<int>(kPlaceholderSize.height), 32,
+                                                    SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            bool dark = ((x / kCell) + (y / kCell)) % 2 == 0;
+            row[x] = dark ? SDL_MapRGBA(s->format, 230, 0, 200, 255) : SDL_MapRGBA(s->format, 255, 255, 255, 255);
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+}  // namespace
+
+SdlTextureSource::SdlTextureSource(SDL_Renderer* renderer, AssetLocator assets)
+    : renderer_(renderer), assets_(std::move(assets)) {
+    index_.load(assets_.root());
+}
+
+SdlTextureSource::~SdlTextureSource() {
+    for (auto& [name, t] : cache_)
+        if (!t.placeholder && t.handle) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.handle));
+    if (checker_) SDL_DestroyTexture(checker_);
+}
+
+const Texture* SdlTextureSource::texture(std::string_view name) {
+    auto it = cache_.find(name);
+    if (it == cache_.end()) it = cache_.emplace(std::string(name), load(name)).first;
+    return &it->second;
+}
+
+SDL_Texture* SdlTextureSource::checker() {
+    if (!checker_) checker_ = makeChecker(renderer_);
+    return checker_;
+}
+
+Texture SdlTextureSource::load(std::string_view name) {
+    Texture t;
+    t.name = std::string(name);
+    auto placeholder = [&](const char* why, const std::string& detail) {
+        std::fprintf(stderr, "picture '%s' %s%s: drawn as a checker\n", t.name.c_str(), why, detail.c_str());
+        t.size = kPlaceholderSize;
+        t.trim = {{0, 0}, kPlaceholderSize};
+        t.handle = checker();
+        t.placeholder = true;
+        return t;
+    };
+    auto path = assets_.resolve(name);
+    if (!path) return placeholder("not found in ", assets_.root().empty() ? "." : assets_.root());
+    SDL_Surface* surface = IMG_Load(path->c_str());
+    if (!surface) return placeholder("unreadable: ", IMG_GetError());
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    Size stored{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+    SDL_FreeSurface(surface);
+    if (!tex) return placeholder("could not be uploaded: ", SDL_GetError());
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    t.handle = tex;
+    t.size = stored;
+    t.trim = {{0, 0}, stored};
+    // The index knows trimmed pictures by their path inside the asset root.
+    std::string relative = path->substr(assets_.root().empty() ? 0 : assets_.root().size() + 1);
+    const AssetIndexEntry* entry = index_.find(relative);
+    if (!entry) entry = index_.find(name);
+    if (entry && entry->trim.size == stored) {
+        t.size = entry->size;
+        t.trim = entry->trim;
+    } else if (entry) {
+        std::fprintf(stderr, "picture '%s': the asset index says %gx%g stored pixels, the file has %gx%g: "
+                     "index ignored (rebuild the assets)\n", t.name.c_str(), entry->trim.size.width,
+                     entry->trim.size.height, stored.width, stored.height);
+    }
+    return t;
+}
+
+}  // namespace engine::sdl
