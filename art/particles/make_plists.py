@@ -47,7 +47,7 @@ EFFECTS = {
     # The activity is finished: confetti shoots up from the middle for three seconds, fills the
     # screen and tumbles down past the bottom edge.
     "p_final_screen.plist": dict(
-        maxParticles=320, duration=3.0, emissionRate=110.0,
+        maxParticles=280, duration=3.0, emissionRate=95.0,
         particleLifespan=2.6, particleLifespanVariance=0.4,
         angle=90.0, angleVariance=28.0, speed=860.0, speedVariance=200.0,
         gravityy=-900.0, sourcePositionVariancex=200.0, sourcePositionVariancey=20.0,
@@ -95,15 +95,15 @@ EFFECTS = {
         finish=(0.55, 0.82, 1.0, 0.4),
         textureFileName="p_drop.png",
     ),
-    # Warm air: soft peach puffs leave the nozzle upwards, swell and melt away.
+    # Warm air: soft peach puffs leave the nozzle upwards, swell and melt away. No spin: the puffs are
+    # round anyway, and upright pictures are the renderer's cheapest draw.
     "p_dryer.plist": dict(
         maxParticles=40, emissionRate=26.0,
         particleLifespan=1.0, particleLifespanVariance=0.3,
         angle=90.0, angleVariance=22.0, speed=140.0, speedVariance=40.0,
         gravityy=25.0, sourcePositionVariancex=10.0, sourcePositionVariancey=4.0,
         startParticleSize=28.0, startParticleSizeVariance=8.0,
-        finishParticleSize=76.0, finishParticleSizeVariance=16.0,
-        rotationStartVariance=180.0, rotationEndVariance=180.0,
+        finishParticleSize=64.0, finishParticleSizeVariance=12.0,
         start=(1.0, 0.72, 0.5, 0.85), startVar=(0.0, 0.08, 0.12, 0.1),
         finish=(1.0, 0.85, 0.7, 0.0),
         textureFileName="p_puff.png",
