@@ -40,6 +40,8 @@ struct EmitterConfig {
 // Reads a .plist emitter file. Returns false with a message naming the file when it is damaged.
 bool loadEmitterConfig(const std::string& path, EmitterConfig& out, std::string& error);
 
+// Emits from creation on (stop it to keep it for later). Particles live in canvas points where they
+// were born; the emitter's own turn and flip aim new ones, gravity and sizes stay in canvas terms.
 class ParticleSystem : public Node {
 public:
     ParticleSystem();
