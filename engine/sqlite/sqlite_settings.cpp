@@ -170,7 +170,10 @@ int SqliteSettings::open() {
     if (rc == SQLITE_OK) rc = configure();
     if (rc == SQLITE_OK) rc = load();
     const bool loaded = rc == SQLITE_OK;
-    if (loaded && readOnly_) rc = SQLITE_READONLY, error_ = sqlite3_errstr(rc);
+    if (loaded && readOnly_) {
+        rc = SQLITE_READONLY;
+        error_ = sqlite3_errstr(rc);
+    }
     if (rc != SQLITE_OK) close(isDamage(rc));
     const int primary = rc & 0xff;
     if (!loaded && (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN)) loadSnapshot();
@@ -271,7 +274,10 @@ int SqliteSettings::commitDirty() {
     sqlite3_clear_bindings(upsert_);
     if (rc == SQLITE_OK) rc = step(commit_);
     if (rc != SQLITE_OK) {
-        if (!sqlite3_get_autocommit(db_)) sqlite3_step(rollback_), sqlite3_reset(rollback_);
+        if (!sqlite3_get_autocommit(db_)) {
+            sqlite3_step(rollback_);
+            sqlite3_reset(rollback_);
+        }
         return rc;
     }
     rowsWritten_ += static_cast<uint64_t>(dirtyCount_);
@@ -322,15 +328,16 @@ void SqliteSettings::recoverFromDamage(int rc) {
     movedAside_ = true;
     std::fprintf(stderr, "settings: \"%s\" is damaged (%s); moved it to \"%s\" and started a new store\n",
                  path_.c_str(), why.c_str(), aside.c_str());
-    for (auto& [key, entry] : values_) {
-        if (!entry.dirty) entry.dirty = true, ++dirtyCount_;
-    }
+    for (auto& [key, entry] : values_) entry.dirty = true;
+    dirtyCount_ = static_cast<int>(values_.size());
     int next = open();
     if (next == SQLITE_OK && dirtyCount_ > 0 && groupDepth_ == 0) next = commitDirty();
-    if (next != SQLITE_OK) {
-        close();
-        reportFailure("cannot save to", next);
+    if (next == SQLITE_OK) {
+        failing_ = false;  // the line above already says the store is new
+        return;
     }
+    close();
+    reportFailure("cannot save to", next);
 }
 
 // One line per run of failures; the values stay in memory and the next set tries again.

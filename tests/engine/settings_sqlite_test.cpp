@@ -302,6 +302,30 @@ TEST_F(SqliteSettingsTest, ASecondDamagedFileNeverOverwritesTheFirstOneMovedAsid
     EXPECT_EQ(kept, (std::vector<std::string>{"first damaged file", "second damaged file"}));
 }
 
+TEST_F(SqliteSettingsTest, AFileDamagedWhileTheGameRunsIsReplacedByEveryValueOfTheSession) {
+    { SqliteSettings(store.string()).setInt("level", 2); }
+    SqliteSettings s(store.string(), SqliteSettingsOptions{.busyTimeoutMs = 20});
+    testing::internal::CaptureStderr();
+    {
+        RawDb other(store);
+        ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+        s.setInt("coin", 150);  // cannot be saved now: the store lets go of the file
+        ASSERT_TRUE(other.exec("ROLLBACK"));
+    }
+    writeFile(store, "overwritten by a failing disk");
+    s.setInt("COINS", 5);
+    const auto said = lines(testing::internal::GetCapturedStderr());
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_NE(said[0].find("locked"), std::string::npos) << said[0];
+    EXPECT_NE(said[1].find("damaged"), std::string::npos) << said[1];
+    EXPECT_TRUE(s.isPersistent());
+
+    SqliteSettings again(store.string());
+    EXPECT_EQ(again.getInt("level"), 2);  // read before the damage, written back after it
+    EXPECT_EQ(again.getInt("coin"), 150);
+    EXPECT_EQ(again.getInt("COINS"), 5);
+}
+
 TEST_F(SqliteSettingsTest, AZeroLengthFileIsAnEmptyStore) {
     writeFile(store, "");
     testing::internal::CaptureStderr();
