@@ -256,7 +256,7 @@ def hair_curly(fill=SUNNY):
     circles = []
     # a ring of big curls round the head, kept off the face
     ring = [(176, 430, 30), (160, 380, 34), (156, 324, 36), (160, 266, 38), (172, 208, 40), (200, 158, 42),
-            (246, 124, 44), (305, 110, 46)]
+            (248, 130, 40), (305, 124, 38)]
     for (x, y, r) in ring:
         circles.append(f'<circle cx="{x}" cy="{y}" r="{r}"/>')
         circles.append(f'<circle cx="{2 * HX - x}" cy="{y}" r="{r}"/>')
@@ -264,22 +264,26 @@ def hair_curly(fill=SUNNY):
     for (x, y, r) in ((222, 186, 24), (262, 178, 26), (305, 176, 27), (348, 178, 26), (388, 186, 24)):
         circles.append(f'<circle cx="{x}" cy="{y}" r="{r}"/>')
     curls = ''
-    for (x, y) in ((160, 380), (156, 270), (200, 160), (305, 110), (410, 160), (454, 270), (450, 380),
+    for (x, y) in ((160, 380), (156, 270), (200, 160), (305, 118), (410, 160), (454, 270), (450, 380),
                    (262, 176), (348, 176)):
         curls += (f'<path d="M {x - 10} {y + 4} Q {x} {y - 12} {x + 10} {y + 2} Q {x + 2} {y + 10} {x - 2} {y + 2}" '
                   f'fill="none" stroke="{ORANGE}" stroke-width="4" stroke-linecap="round"/>')
     return union(circles, fill) + curls + hair_shine(alpha=0.5)
 
 
-def hair_bun(fill=VIOLET, band=PINK):
+def hair_buns(fill=VIOLET, band=PINK):
+    # two buns high on the sides, clear of the coin counter above the head
     side = 'M 196 200 C 172 214 170 300 182 360 Q 196 372 208 350 C 204 300 204 270 208 240 Z'
-    shapes = [f'<circle cx="305" cy="66" r="56"/>', f'<path d="{CAP}"/>', f'<path d="{side}"/>',
-              f'<path d="{mirror(side)}"/>']
-    extra = (f'<path d="M 254 106 Q 305 124 356 106" fill="none" stroke="{band}" stroke-width="16" stroke-linecap="round"/>'
-             f'<path d="M 254 106 Q 305 124 356 106" fill="none" {LINE} stroke-width="3" opacity="0.5"/>'
-             f'<path d="M 268 52 Q 292 28 324 36" fill="none" stroke="{WHITE}" stroke-width="9" stroke-linecap="round" opacity="0.4"/>'
-             + strands(['M 280 60 Q 300 80 330 72', 'M 262 150 Q 250 168 246 186', 'M 350 150 Q 362 168 366 186'],
-                       alpha=0.5))
+    shapes = ['<circle cx="196" cy="118" r="46"/>', '<circle cx="414" cy="118" r="46"/>', f'<path d="{CAP}"/>',
+              f'<path d="{side}"/>', f'<path d="{mirror(side)}"/>']
+    extra = ''
+    for (x, a) in ((196, 40), (414, -40)):
+        extra += (f'<ellipse cx="{x + (22 if x < HX else -22)}" cy="152" rx="30" ry="11" fill="{band}" {LINE} stroke-width="4" '
+                  f'transform="rotate({a} {x + (22 if x < HX else -22)} 152)"/>')
+        extra += (f'<path d="M {x - 24} {110} Q {x - 10} {84} {x + 14} {86}" fill="none" stroke="{WHITE}" stroke-width="8" '
+                  f'stroke-linecap="round" opacity="0.4"/>')
+        extra += strands([f'M {x - 20} 126 Q {x} 140 {x + 22} 120'], alpha=0.5)
+    extra += strands(['M 262 150 Q 250 168 246 186', 'M 350 150 Q 362 168 366 186'], alpha=0.5)
     return union(shapes, fill) + extra + hair_shine(alpha=0.4)
 
 
@@ -311,7 +315,7 @@ def hair_mermaid():
             + stars + hair_shine(alpha=0.5))
 
 
-HAIR_STYLES = [hair_long, hair_pigtails, hair_curly, hair_bun, hair_wavy, hair_mermaid]
+HAIR_STYLES = [hair_long, hair_pigtails, hair_curly, hair_buns, hair_wavy, hair_mermaid]
 
 
 # ------------------------------------------------------------------ pins (upper left of the head)
@@ -380,7 +384,7 @@ def pin_tiara(cx, cy):
 def pin_at(n, k=1.0):
     """Pin n (0-based) where it sits on the girl's head; the tiara rides on top."""
     if n == 5:
-        return pin_tiara(305, 118)
+        return f'<g transform="translate(305 140) scale(0.85)">{pin_tiara(0, 0)}</g>'
     x, y = PIN_AT
     return [pin_bow, pin_star, pin_flower, pin_heart, pin_butterfly][n](x, y)
 
