@@ -37,6 +37,8 @@ public:
     SqliteSettings(const SqliteSettings&) = delete;
     SqliteSettings& operator=(const SqliteSettings&) = delete;
 
+    // A key keeps the type of its last set; read as the other type, a bool is 0 or 1 and an int is
+    // true when not 0. A group begun inside a group joins it: the outermost commit writes.
     int32_t getInt(std::string_view key, int32_t fallback = 0) override;
     void setInt(std::string_view key, int32_t value) override;
     bool getBool(std::string_view key, bool fallback = false) override;
