@@ -478,13 +478,14 @@ def write_face_overlays():
 
     # face foam: 260 x 260 at (305, 808); its box is the face area the soap and shower work on
     ox, oy = 175, 158
-    blobs = [(305, 198, 36), (258, 200, 30), (352, 200, 30), (222, 214, 22), (388, 214, 22),
-             (216, 300, 30), (394, 300, 30), (226, 340, 30), (384, 340, 30), (305, 318, 18),
-             (270, 384, 28), (305, 392, 30), (340, 384, 28), (248, 364, 20), (362, 364, 20)]
+    # clumps on the forehead, cheeks, nose and chin; the eyes and the smile stay free
+    blobs = [(305, 196, 28), (270, 202, 22), (340, 202, 22), (246, 210, 14), (364, 210, 14),
+             (222, 316, 26), (244, 338, 19), (214, 292, 17), (388, 316, 26), (366, 338, 19), (396, 292, 17),
+             (310, 300, 10), (290, 392, 18), (320, 394, 19), (305, 382, 12)]
     circles = [f'<circle cx="{x - ox}" cy="{y - oy}" r="{r}"/>' for (x, y, r) in blobs]
     rings = ''.join(f'<circle cx="{x - ox}" cy="{y - oy}" r="{r}" fill="none" stroke="{LAV}" stroke-width="3"/>'
                     f'<circle cx="{x - ox - r * 0.4:.1f}" cy="{y - oy - r * 0.4:.1f}" r="{r * 0.3:.1f}" fill="{SKY}" opacity="0.5"/>'
-                    for (x, y, r) in ((290, 190, 10), (236, 296, 9), (380, 330, 11), (300, 396, 8), (352, 196, 7)))
+                    for (x, y, r) in ((292, 190, 10), (226, 312, 9), (384, 322, 10), (316, 396, 7), (346, 200, 7)))
     out('sw_froth.png', 260, 260, union(circles, WHITE, sw=3) + rings)
 
     # water drops: five pictures of 260 x 260 at (320, 818); together their boxes are the face
