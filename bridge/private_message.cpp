@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/director.h"
+#include "engine/headless/automation_trace.h"
 #include "engine/services/host.h"
 
 using namespace engine;
@@ -45,8 +46,7 @@ void showEither(std::string_view first, std::string_view fallback) {
 }  // namespace
 
 void privateMessage(std::string_view message) {
-    // TRACE HOOK: pass `message` to the automation trace ("SECONDS host MESSAGE") once the
-    // runtime provides the call, e.g. engine::traceHostMessage(message);
+    traceHostMessage(message);
 
     for (const StorePage& page : kStorePages)
         if (message == page.message) return openStorePage(page);

@@ -11,7 +11,7 @@ namespace store {
 inline constexpr std::string_view kAppId = "com.tinyatelier.game";
 inline constexpr std::string_view kPublisherId = "Tiny+Atelier+Studio";
 inline constexpr std::string_view kPromotedAppIds[4] = {
-    "com.tinyatelier.bakery", "com.tinyatelier.pets", "com.tinyatelier.garden", "com.tinyatelier.puzzles"};
+    "com.tinyatelier.bakery", "com.tinyatelier.pets", "com.tinyatelier.cars", "com.tinyatelier.castle"};
 inline constexpr std::string_view kRatePrefix = "market://details?id=";
 inline constexpr std::string_view kPublisherPrefix = "https://play.google.com/store/apps/developer?id=";
 inline constexpr std::string_view kDetailsPrefix = "https://play.google.com/store/apps/details?id=";

@@ -100,12 +100,12 @@ TEST_F(ShellE2E, AFirstSessionCollectsTheBonusAndLoadsTheWashing) {
 
     const auto s = scenes();
     const std::vector<std::pair<std::string, double>> expected = {
-        {"Scene_Splash", 0.0}, {"Scene_Home", 1.0}, {"Scene_DailyBonus", 7.03},
-        {"Scene_Selection", 9.55}, {"Scene_Loading", 17.53}};
+        {"Scene_Splash", 0.0}, {"Scene_Home", 1.0}, {"Scene_DailyBonus", 7.02},
+        {"Scene_Selection", 9.52}, {"Scene_Loading", 17.5}};
     ASSERT_GE(s.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(s[i].what, expected[i].first) << "scene " << i;
-        EXPECT_NEAR(s[i].seconds, expected[i].second, 0.06) << s[i].what;
+        EXPECT_NEAR(s[i].seconds, expected[i].second, 0.05) << s[i].what;
     }
     EXPECT_EQ(s.size(), expected.size()) << "nothing enters within 1.5 s of loading";
 

@@ -242,8 +242,8 @@ TEST_F(HomeTest, NoClosesTheDialogAndBackWaitsForTheLock) {
 }
 
 TEST_F(HomeTest, EachIconSendsOneMessageAndKeepsTheDialogOpen) {
-    const char* pages[] = {"com.tinyatelier.bakery", "com.tinyatelier.pets", "com.tinyatelier.garden",
-                           "com.tinyatelier.puzzles"};
+    const char* pages[] = {"com.tinyatelier.bakery", "com.tinyatelier.pets", "com.tinyatelier.cars",
+                           "com.tinyatelier.castle"};
     Scene_Home* home = start();
     h.back();
     for (int i = 0; i < 4; ++i) {
