@@ -71,6 +71,15 @@ std::string SqliteSettings::defaultStorePath() {
 
 SqliteSettings::SqliteSettings(std::string path, SqliteSettingsOptions options)
     : path_(std::move(path)), options_(options) {
+    // SQLite takes an empty file for a new database, but the game never leaves its store empty:
+    // an empty file is what a crash or a full disk left behind, so it is kept aside like any
+    // other damage.
+    std::error_code ec;
+    if (!path_.empty() && fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec) {
+        error_ = "the file is empty";
+        recoverFromDamage(SQLITE_NOTADB);
+        return;
+    }
     const int rc = open();
     if (rc == SQLITE_OK) return;
     if (isDamage(rc))

@@ -326,7 +326,7 @@ TEST_F(SqliteSettingsTest, AFileDamagedWhileTheGameRunsIsReplacedByEveryValueOfT
     EXPECT_EQ(again.getInt("COINS"), 5);
 }
 
-TEST_F(SqliteSettingsTest, AZeroLengthFileIsAnEmptyStore) {
+TEST_F(SqliteSettingsTest, AZeroLengthFileIsKeptAsideAndAFreshStoreStarts) {
     writeFile(store, "");
     testing::internal::CaptureStderr();
     {
@@ -335,8 +335,10 @@ TEST_F(SqliteSettingsTest, AZeroLengthFileIsAnEmptyStore) {
         s.setInt("coin", 12);
         EXPECT_TRUE(s.isPersistent());
     }
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_TRUE(asideFiles(dir).empty());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("empty"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(asideFiles(dir).size(), 1u);
     EXPECT_EQ(SqliteSettings(store.string()).getInt("coin"), 12);
 }
 
