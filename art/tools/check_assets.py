@@ -144,6 +144,13 @@ def check(art_dir, code_root):
     entries = parse_manifests(art_dir)
     loader = Loader(code_literals(code_root, CODE_DIRS))
     loaded = {e.output: loader.loads(e.output) for e in entries}
+    # A particle file names its own texture: the texture is loaded whenever its effect is.
+    for e in entries:
+        if e.kind == "copy" and e.output.endswith(".plist") and loaded[e.output]:
+            with open(os.path.join(art_dir, e.source), encoding="utf-8") as f:
+                for texture in re.findall(r"<key>textureFileName</key>\s*<string>([^<]+)</string>", f.read()):
+                    if texture in loaded:
+                        loaded[texture] = True
     loaded_families = {family(e.output) for e in entries if loaded[e.output]}
     game_complete = all(p in loaded_families for p in SCREEN_PREFIXES)
     missing_screens = [p for p in SCREEN_PREFIXES if p not in loaded_families]
