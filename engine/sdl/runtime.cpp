@@ -108,7 +108,7 @@ int Runtime::openSdl() {
         }
         sdlStarted_ = true;
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(canvas_.width), static_cast<int>(canvas_.height),
-                                                  32, SDL_PIXELFORMAT_RGBA32);
+                                                  32, kTextureFormat);
         sdlRenderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     } else {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

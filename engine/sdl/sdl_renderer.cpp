@@ -11,16 +11,22 @@ namespace {
 
 constexpr float kRadToDeg = 57.29577951308232f;
 
-SDL_BlendMode sdlBlend(BlendMode mode) {
+char opaqueTag;
+
+SDL_BlendMode sdlBlend(BlendMode mode, SDL_Texture* tex, uint8_t opacity) {
     switch (mode) {
         case BlendMode::Additive: return SDL_BLENDMODE_ADD;
         case BlendMode::None: return SDL_BLENDMODE_NONE;
         case BlendMode::Alpha: break;
     }
+    // Blending an opaque picture at full opacity changes nothing and costs many times a copy.
+    if (opacity == 255 && SDL_GetTextureUserData(tex) == &opaqueTag) return SDL_BLENDMODE_NONE;
     return SDL_BLENDMODE_BLEND;
 }
 
 }  // namespace
+
+void markOpaque(SDL_Texture* texture) { SDL_SetTextureUserData(texture, &opaqueTag); }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size canvas) : renderer_(renderer), canvas_(canvas) {}
 
@@ -73,7 +79,7 @@ void SdlRenderer::drawTexture(const TextureDraw& draw) {
     float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
     if (maxX <= 0 || maxY <= 0 || minX >= outW_ || minY >= outH_) return;
 
-    SDL_SetTextureBlendMode(tex, sdlBlend(draw.blend));
+    SDL_SetTextureBlendMode(tex, sdlBlend(draw.blend, tex, draw.opacity));
     bool upright = std::abs(m.b) <= eps && std::abs(m.c) <= eps;
     bool orthogonal = std::abs(m.a * m.c + m.b * m.d) <= eps * scale;
     if (!upright && !orthogonal) {

@@ -16,6 +16,11 @@ enum class DrawCall : uint8_t {
     Geometry,  // a true skew: two textured triangles
 };
 
+// The pixel format pictures are stored in, and the headless surface's.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+// Marks a texture whose pixels are all opaque: drawn fully opaque, it is copied, not blended.
+void markOpaque(SDL_Texture* texture);
+
 class SdlRenderer final : public Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer, Size canvas = {kCanvasWidth, kCanvasHeight});

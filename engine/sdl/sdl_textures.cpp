@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/sdl/sdl_renderer.h"
+
 #include <cstdio>
 
 namespace engine::sdl {
@@ -13,7 +15,7 @@ SDL_Texture* makeChecker(SDL_Renderer* renderer) {
     constexpr int kSide = static_cast<int>(kPlaceholderSize.width);
     constexpr int kCell = kSide / 8;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, static_cast<int>(kPlaceholderSize.height), 32,
-                                                    SDL_PIXELFORMAT_RGBA32);
+                                                    kTextureFormat);
     if (!s) return nullptr;
     for (int y = 0; y < s->h; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
@@ -24,6 +26,7 @@ SDL_Texture* makeChecker(SDL_Renderer* renderer) {
     }
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
     SDL_FreeSurface(s);
+    if (t) markOpaque(t);
     return t;
 }
 
@@ -64,13 +67,20 @@ Texture SdlTextureSource::load(std::string_view name) {
     };
     auto path = assets_.resolve(name);
     if (!path) return placeholder("not found in ", assets_.root().empty() ? "." : assets_.root());
-    SDL_Surface* surface = IMG_Load(path->c_str());
-    if (!surface) return placeholder("unreadable: ", IMG_GetError());
+    SDL_Surface* loaded = IMG_Load(path->c_str());
+    if (!loaded) return placeholder("unreadable: ", IMG_GetError());
+    // One pixel format for every picture, the one the software blitters handle fastest; a picture
+    // without an alpha channel is remembered as opaque, so it can be copied without blending.
+    bool opaque = !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette;
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, kTextureFormat, 0);
+    SDL_FreeSurface(loaded);
+    if (!surface) return placeholder("could not be converted: ", SDL_GetError());
     SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
     Size stored{static_cast<float>(surface->w), static_cast<float>(surface->h)};
     SDL_FreeSurface(surface);
     if (!tex) return placeholder("could not be uploaded: ", SDL_GetError());
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (opaque) markOpaque(tex);
     t.handle = tex;
     t.size = stored;
     t.trim = {{0, 0}, stored};

@@ -1,0 +1,341 @@
+// Cost of drawing with our renderer into the software surface the headless runs use.
+//   BM_RenderScene: 120 sprites (40 full-canvas overlays stored trimmed, 20 turned and scaled)
+//     through the node tree and SdlRenderer, against a hand-written loop of plain SDL calls that
+//     draws the same rectangles with the same textures; vs_raw is ours / raw.
+//   BM_BusiestScreen: frame_ms, the median draw of the costliest registered screen.
+// Before timing, the renderer's fast calls are checked against where each corner of an
+// asymmetric picture must land: a wrong flip or turn fails the run.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "app/scene_registry.h"
+#include "engine/core/director.h"
+#include "engine/core/sprite.h"
+#include "engine/headless/recording.h"
+#include "engine/services/clock.h"
+#include "engine/services/random.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/sdl_text.h"
+#include "engine/sdl/sdl_textures.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}
+
+void* operator new(std::size_t n) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+constexpr int kW = 640, kH = 1096;
+
+// The build's asset set beside the bench folder, unless ATELIER_ASSETS names another.
+std::string assetRoot() {
+    if (const char* env = std::getenv("ATELIER_ASSETS")) return env;
+    char* base = SDL_GetBasePath();
+    std::string root = std::string(base ? base : "./") + "../assets";
+    SDL_free(base);
+    return root;
+}
+
+// A software target like the headless runtime's, with a director around it.
+struct Bench {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, sdl::kTextureFormat);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    sdl::SdlRenderer renderer{sdl};
+    headless::MemorySettings settings;
+    headless::RecordingAudio audio;
+    headless::RecordingHost host;
+    Random random{1};
+    FixedCalendar calendar;
+    std::unique_ptr<sdl::SdlTextureSource> textures;
+    std::unique_ptr<sdl::SdlTextRenderer> text;
+    std::unique_ptr<Director> director;
+
+    explicit Bench(const std::string& root = assetRoot()) {
+        textures = std::make_unique<sdl::SdlTextureSource>(sdl, AssetLocator(root));
+        text = std::make_unique<sdl::SdlTextRenderer>(sdl, AssetLocator(root));
+        Services s;
+        s.settings = &settings;
+        s.audio = &audio;
+        s.host = &host;
+        s.random = &random;
+        s.calendar = &calendar;
+        s.textures = textures.get();
+        s.text = text.get();
+        s.assets = AssetLocator(root);
+        director = std::make_unique<Director>(std::move(s));
+    }
+    ~Bench() {
+        director.reset();
+        text.reset();
+        textures.reset();
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    void drawFrame() {
+        renderer.beginFrame();
+        director->draw(renderer);
+        SDL_RenderFlush(sdl);
+    }
+    Uint32 pixel(int x, int y) const {
+        return static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
+    }
+};
+
+// A texture of w x h stored pixels, filled by fn(x, y) -> RGBA.
+template <class Fn>
+SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, Fn fn) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sdl::kTextureFormat);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            SDL_Color c = fn(x, y);
+            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+        }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+// --- The transform check ------------------------------------------------------------------------
+
+// Quadrants of the picture in its own points (y up): top-left red, top-right green,
+// bottom-left blue, bottom-right yellow.
+constexpr SDL_Color kQuadrant[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+
+bool checkTransforms(std::string& failure) {
+    Bench b;
+    constexpr int kSide = 96;
+    SDL_Texture* tex = makeTexture(b.sdl, kSide, kSide, [](int x, int y) {
+        bool top = y < kSide / 2, left = x < kSide / 2;  // texel rows run down
+        return kQuadrant[(top ? 0 : 2) + (left ? 0 : 1)];
+    });
+    Texture picture{"quadrants", {kSide, kSide}, {{0, 0}, {kSide, kSide}}, tex, false};
+    struct Case {
+        const char* name;
+        float rotation, scaleX, scaleY;
+        bool flipX, flipY;
+        float parentRotation, parentScaleX;  // a parent that skews the child when both are set
+        sdl::DrawCall call;
+    };
+    const Case cases[] = {
+        {"upright", 0, 1, 1, false, false, 0, 1, sdl::DrawCall::Copy},
+        {"scaled", 0, 1.5f, 0.75f, false, false, 0, 1, sdl::DrawCall::Copy},
+        {"flipped x", 0, 1, 1, true, false, 0, 1, sdl::DrawCall::Copy},
+        {"flipped y", 0, 1, 1, false, true, 0, 1, sdl::DrawCall::Copy},
+        {"negative scale", 0, -1.2f, 1, false, false, 0, 1, sdl::DrawCall::Copy},
+        {"turned 30", 30, 1, 1, false, false, 0, 1, sdl::DrawCall::Rotated},
+        {"turned 90", 90, 1, 1, false, false, 0, 1, sdl::DrawCall::Rotated},
+        {"turned -135 and scaled", -135, 1.4f, 0.8f, false, false, 0, 1, sdl::DrawCall::Rotated},
+        {"turned 40 and flipped x", 40, 1, 1, true, false, 0, 1, sdl::DrawCall::Rotated},
+        {"turned 200 and flipped y", 200, 1.2f, 1, false, true, 0, 1, sdl::DrawCall::Rotated},
+        {"skewed", 30, 1, 1, false, false, 0, 0.5f, sdl::DrawCall::Geometry},
+    };
+    for (const Case& c : cases) {
+        auto scene = std::make_unique<Scene>();
+        Node* parent = scene->addChild(std::make_unique<Node>());
+        parent->setPosition({320, 548});
+        parent->setScaleX(c.parentScaleX);
+        parent->setRotation(c.parentRotation);
+        Sprite* s = parent->addChild(Sprite::createWithTexture(&picture));
+        s->setRotation(c.rotation);
+        s->setScaleX(c.scaleX);
+        s->setScaleY(c.scaleY);
+        s->setFlipX(c.flipX);
+        s->setFlipY(c.flipY);
+        b.director->runWithScene(std::move(scene));
+        b.director->tick(0);
+        b.drawFrame();
+        if (b.renderer.lastCall() != c.call) {
+            failure = std::string(c.name) + ": drawn with the wrong kind of call";
+            return false;
+        }
+        // The centre of each quadrant, through the sprite's own transform, must show its colour.
+        Affine world = s->nodeToWorldTransform();
+        for (int q = 0; q < 4; ++q) {
+            float lx = (q % 2 == 0 ? 0.25f : 0.75f) * kSide;
+            float ly = (q < 2 ? 0.75f : 0.25f) * kSide;
+            if (c.flipX) lx = kSide - lx;
+            if (c.flipY) ly = kSide - ly;
+            Point p = world.apply({lx, ly});
+            int px = static_cast<int>(p.x), py = static_cast<int>(kH - p.y);
+            Uint8 r, g, bl, a;
+            SDL_GetRGBA(b.pixel(px, py), b.surface->format, &r, &g, &bl, &a);
+            const SDL_Color& want = kQuadrant[q];
+            if (std::abs(r - want.r) > 8 || std::abs(g - want.g) > 8 || std::abs(bl - want.b) > 8) {
+                failure = std::string(c.name) + ": quadrant " + std::to_string(q) + " in the wrong place";
+                return false;
+            }
+        }
+    }
+    b.director.reset();
+    SDL_DestroyTexture(tex);
+    return true;
+}
+
+// --- BM_RenderScene -----------------------------------------------------------------------------
+
+struct SceneSprite {
+    const Texture* texture;
+    Point at;
+    float rotation = 0, scale = 1;
+};
+
+void BM_RenderScene(benchmark::State& state) {
+    std::string failure;
+    if (!checkTransforms(failure)) {
+        state.SkipWithError(failure.c_str());
+        return;
+    }
+    Bench b;
+    // Full-canvas overlays whose content is a 220 x 180 patch; small props; turning props.
+    constexpr int kPatchW = 220, kPatchH = 180;
+    SDL_Texture* overlay = makeTexture(b.sdl, kPatchW, kPatchH, [](int x, int y) {
+        return SDL_Color{255, static_cast<Uint8>(x), static_cast<Uint8>(y), static_cast<Uint8>((x + y) % 2 ? 255 : 160)};
+    });
+    SDL_Texture* prop = makeTexture(b.sdl, 90, 90, [](int x, int y) {
+        return SDL_Color{static_cast<Uint8>(x * 2), 120, 200, static_cast<Uint8>(std::hypot(x - 45, y - 45) < 44 ? 255 : 0)};
+    });
+    SDL_Texture* spinner = makeTexture(b.sdl, 128, 128, [](int x, int y) {
+        return SDL_Color{90, static_cast<Uint8>(y * 2), 60, 255};
+    });
+    std::vector<Texture> overlays;
+    overlays.reserve(40);
+    for (int i = 0; i < 40; ++i) {
+        float x = static_cast<float>((i * 53) % (kW - kPatchW)), y = static_cast<float>((i * 97) % (kH - kPatchH));
+        overlays.push_back({"overlay", {kW, kH}, {{x, y}, {kPatchW, kPatchH}}, overlay, false});
+    }
+    Texture propTex{"prop", {90, 90}, {{0, 0}, {90, 90}}, prop, false};
+    Texture spinnerTex{"spinner", {128, 128}, {{0, 0}, {128, 128}}, spinner, false};
+
+    std::vector<SceneSprite> sprites;
+    for (auto& o : overlays) sprites.push_back({&o, {kW / 2.0f, kH / 2.0f}});
+    for (int i = 0; i < 60; ++i)
+        sprites.push_back({&propTex, {static_cast<float>(45 + (i * 71) % 550), static_cast<float>(45 + (i * 131) % 1000)}});
+    for (int i = 0; i < 20; ++i)
+        sprites.push_back({&spinnerTex, {static_cast<float>(80 + (i * 89) % 480), static_cast<float>(80 + (i * 173) % 940)},
+                           static_cast<float>(17 + i * 23), 0.8f + 0.03f * i});
+
+    auto scene = std::make_unique<Scene>();
+    for (const auto& sp : sprites) {
+        Sprite* s = scene->addChild(Sprite::createWithTexture(sp.texture));
+        s->setPosition(sp.at);
+        s->setRotation(sp.rotation);
+        s->setScale(sp.scale);
+    }
+    b.director->runWithScene(std::move(scene));
+    b.director->tick(0);
+
+    // The raw loop: the same rectangles, as a hand-written game would compute them once.
+    struct RawDraw {
+        SDL_Texture* tex;
+        SDL_Rect src;
+        SDL_FRect dst;
+        double angle;
+        bool rotated;
+    };
+    std::vector<RawDraw> raw;
+    for (const auto& sp : sprites) {
+        const Texture& t = *sp.texture;
+        float w = t.trim.size.width * sp.scale, h = t.trim.size.height * sp.scale;
+        // The stored patch's centre in canvas points, then in surface pixels (y down).
+        float cx = sp.at.x - t.size.width / 2 + t.trim.midX();
+        float cy = kH - (sp.at.y - t.size.height / 2 + t.trim.midY());
+        raw.push_back({static_cast<SDL_Texture*>(t.handle),
+                       {0, 0, static_cast<int>(t.trim.size.width), static_cast<int>(t.trim.size.height)},
+                       {cx - w / 2, cy - h / 2, w, h}, sp.rotation, sp.rotation != 0});
+    }
+    auto drawRaw = [&] {
+        SDL_SetRenderDrawColor(b.sdl, 0, 0, 0, 255);
+        SDL_RenderClear(b.sdl);
+        for (const auto& d : raw) {
+            if (d.rotated) {
+                SDL_RenderCopyExF(b.sdl, d.tex, &d.src, &d.dst, d.angle, nullptr, SDL_FLIP_NONE);
+            } else {
+                SDL_RenderCopyF(b.sdl, d.tex, &d.src, &d.dst);
+            }
+        }
+        SDL_RenderFlush(b.sdl);
+    };
+
+    double oursSec = 0, rawSec = 0;
+    long frames = 0;
+    b.drawFrame();  // warm up
+    drawRaw();
+    long before = allocations.load();
+    long rawAllocations = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        b.drawFrame();
+        auto t1 = Clock::now();
+        long a = allocations.load();
+        drawRaw();
+        rawAllocations += allocations.load() - a;
+        auto t2 = Clock::now();
+        oursSec += std::chrono::duration<double>(t1 - t0).count();
+        rawSec += std::chrono::duration<double>(t2 - t1).count();
+        ++frames;
+    }
+    state.counters["ours_ms"] = oursSec / frames * 1e3;
+    state.counters["raw_ms"] = rawSec / frames * 1e3;
+    state.counters["vs_raw"] = oursSec / rawSec;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before - rawAllocations) / frames;
+    b.director.reset();
+    SDL_DestroyTexture(overlay);
+    SDL_DestroyTexture(prop);
+    SDL_DestroyTexture(spinner);
+}
+BENCHMARK(BM_RenderScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// --- BM_BusiestScreen ---------------------------------------------------------------------------
+
+void BM_BusiestScreen(benchmark::State& state) {
+    constexpr float kSettleSec = 3.0f;  // entrance animations are over by then
+    constexpr int kSamples = 60;
+    double worstMs = 0;
+    std::string worst;
+    for (auto _ : state) {
+        for (auto name : sceneNames()) {
+            Bench b;
+            b.director->runWithScene(createSceneByName(name));
+            for (int i = 0; i < static_cast<int>(kSettleSec * 60); ++i) b.director->tick(1.0f / 60);
+            std::vector<double> ms;
+            for (int i = 0; i < kSamples; ++i) {
+                auto t0 = Clock::now();
+                b.drawFrame();
+                ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+                b.director->tick(1.0f / 60);
+            }
+            std::nth_element(ms.begin(), ms.begin() + kSamples / 2, ms.end());
+            if (ms[kSamples / 2] > worstMs) {
+                worstMs = ms[kSamples / 2];
+                worst = std::string(name);
+            }
+        }
+    }
+    state.counters["frame_ms"] = worstMs;
+    state.SetLabel(worst);
+}
+BENCHMARK(BM_BusiestScreen)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
