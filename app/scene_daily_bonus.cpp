@@ -1,6 +1,7 @@
 #include "app/scene_daily_bonus.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -112,22 +113,22 @@ void Scene_DailyBonus::onBackKey() {
 
 void Scene_DailyBonus::menuCloseCallback(Node* sender) {
     if (sender != collect_ || collected_ || leaving_) return;
+    collected_ = true;
     Settings& s = settings();
     {
-        // One commit: a bonus is never paid without being marked collected, or the reverse.
+        // One commit: the coins are never paid without the bonus being marked collected.
         SettingsGroup group(s);
         s.setInt(keys::kBonusCounter, 0);
         const int32_t collectedSoFar = s.getInt(keys::kBonusesCollected, 0);
-        collected_ = true;
-        s.setInt(keys::kBonusesCollected, collectedSoFar < std::numeric_limits<int32_t>::max() ? collectedSoFar + 1 : collectedSoFar);
-        audio().playEffect(kClick);
+        if (collectedSoFar < std::numeric_limits<int32_t>::max()) s.setInt(keys::kBonusesCollected, collectedSoFar + 1);
         if (day_ <= kLastAdvancingDay) s.setInt(keys::kBonusDay, day_ + 1);
-        coin_->setPosition(kDayAt[day_]);
-        balance_ = addCoins(balance_, kRewards[day_]);
-        MyClass::coins(coin_, label_, balance_);
-        s.setInt(keys::kCoin, balance_);
-        balance_ = s.getInt(keys::kCoin, 0);
+        s.setInt(keys::kCoin, addCoins(balance_, kRewards[day_]));
     }
+    balance_ = s.getInt(keys::kCoin, 0);
+
+    audio().playEffect(kClick);
+    coin_->setPosition(kDayAt[day_]);
+    MyClass::coins(coin_, label_, balance_);
     ticks_[day_]->setVisible(true);
     runAction(seq(delay(kLeaveAfterCollectSec), call([] {
                       Director::get().replaceScene(Scene_Selection::createScene(), kFadeSec);

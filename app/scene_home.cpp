@@ -1,5 +1,6 @@
 #include "app/scene_home.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "app/music_state.h"

@@ -38,7 +38,7 @@ struct VisitCase {
     int32_t dayAfter;
 };
 
-TEST_F(DailyBonusTest, EachDayShowsItsTicksAndPaysItsReward) {
+TEST(DailyBonusDays, EachDayShowsItsTicksAndPaysItsReward) {
     const VisitCase cases[] = {
         {0, 100, {320, 688}, 1}, {1, 150, {480, 668}, 2}, {3, 250, {440, 448}, 4},
         {5, 400, {180, 428}, 6}, {6, 450, {180, 548}, 6},

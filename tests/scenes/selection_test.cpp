@@ -61,7 +61,7 @@ TEST_F(SelectionTest, TapsBeforeTheButtonsHaveSettledOnlySilenceEffects) {
     EXPECT_FALSE(h.layer<Scene_Selection>()->isSectionChosen());
 }
 
-TEST_F(SelectionTest, EachButtonStoresItsSectionAndOpensLoadingTwoSecondsLater) {
+TEST(SelectionButtons, EachButtonStoresItsSectionAndOpensLoadingTwoSecondsLater) {
     for (int k = 1; k <= 6; ++k) {
         Harness local;
         local.run(Scene_Selection::createScene());
