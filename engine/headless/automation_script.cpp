@@ -204,7 +204,10 @@ void ScriptPlayer::deliverDue(double nowSec, AutomationTarget& target) {
             case ScriptOp::Background: target.enterBackground(); break;
             case ScriptOp::Foreground: target.enterForeground(); break;
             case ScriptOp::Snap: target.snap(s.text); break;
-            case ScriptOp::Quit: target.quit(); return;
+            case ScriptOp::Quit:
+                next_ = steps_.size();  // nothing after the end
+                target.quit();
+                return;
             case ScriptOp::Tap:
             case ScriptOp::Drag: break;  // expanded when built
         }
