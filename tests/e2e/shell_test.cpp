@@ -96,7 +96,7 @@ TEST_F(ShellE2E, AFirstSessionCollectsTheBonusAndLoadsTheWashing) {
         "7.0 tap 320 478\n"    // play
         "8.5 tap 520 128\n"    // collect
         "15.5 tap 500 848\n";  // washing
-    ASSERT_EQ(play(script, 19.0), 0);
+    ASSERT_EQ(play(script, 24.5), 0);
 
     const auto s = scenes();
     const std::vector<std::pair<std::string, double>> expected = {
@@ -107,7 +107,17 @@ TEST_F(ShellE2E, AFirstSessionCollectsTheBonusAndLoadsTheWashing) {
         EXPECT_EQ(s[i].what, expected[i].first) << "scene " << i;
         EXPECT_NEAR(s[i].seconds, expected[i].second, 0.05) << s[i].what;
     }
-    EXPECT_EQ(s.size(), expected.size()) << "nothing enters within 1.5 s of loading";
+    // The loading screen asks for its advertisement at 6 s and starts the washing at 6.5 s, once
+    // that activity is in the game.
+    double adAt = -1;
+    for (auto& t : trace())
+        if (t.kind == "host" && t.what == "showSlot2") adAt = t.seconds;
+    EXPECT_NEAR(adAt, 23.5, 0.05);
+    ASSERT_LE(s.size(), expected.size() + 1);
+    if (s.size() > expected.size()) {
+        EXPECT_EQ(s.back().what, "Scene_Washing");
+        EXPECT_NEAR(s.back().seconds, 24.0, 0.05);
+    }
 
     auto kv = store();
     EXPECT_EQ(kv["coin"], 100);
