@@ -16,12 +16,12 @@ struct StorePage {
     std::string_view id;
 };
 constexpr StorePage kStorePages[] = {
-    {"rateUs", store::kRatePrefix, store::kAppId},
-    {"moreGames", store::kPublisherPrefix, store::kPublisherId},
-    {"icon1", store::kDetailsPrefix, store::kPromotedAppIds[0]},
-    {"icon2", store::kDetailsPrefix, store::kPromotedAppIds[1]},
-    {"icon3", store::kDetailsPrefix, store::kPromotedAppIds[2]},
-    {"icon4", store::kDetailsPrefix, store::kPromotedAppIds[3]},
+    {"rateUs", storeLinks::kRatePrefix, storeLinks::kAppId},
+    {"moreGames", storeLinks::kPublisherPrefix, storeLinks::kPublisherId},
+    {"icon1", storeLinks::kDetailsPrefix, storeLinks::kPromotedAppIds[0]},
+    {"icon2", storeLinks::kDetailsPrefix, storeLinks::kPromotedAppIds[1]},
+    {"icon3", storeLinks::kDetailsPrefix, storeLinks::kPromotedAppIds[2]},
+    {"icon4", storeLinks::kDetailsPrefix, storeLinks::kPromotedAppIds[3]},
 };
 
 void openStorePage(const StorePage& page) {
@@ -50,9 +50,9 @@ void privateMessage(std::string_view message) {
 
     for (const StorePage& page : kStorePages)
         if (message == page.message) return openStorePage(page);
-    if (message == "cacheSlot2") return host().cacheAd(placement::kHome);
-    if (message == "showSlot2") return showEither(placement::kHome, placement::kGameOver);
-    if (message == "cacheSlot3") return host().cacheAd(placement::kGameOver);
-    if (message == "showSlot3") return showEither(placement::kGameOver, placement::kHome);
+    if (message == "cacheSlot2") return host().cacheAd(adPlacement::kHome);
+    if (message == "showSlot2") return showEither(adPlacement::kHome, adPlacement::kGameOver);
+    if (message == "cacheSlot3") return host().cacheAd(adPlacement::kGameOver);
+    if (message == "showSlot3") return showEither(adPlacement::kGameOver, adPlacement::kHome);
     // "Vibrate", "promo", "cacheSlot1", "showSlot1" and the banner messages ask for nothing here.
 }

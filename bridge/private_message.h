@@ -7,7 +7,7 @@
 void privateMessage(std::string_view message);
 
 // Store identifiers and links, fixed at build time.
-namespace store {
+namespace storeLinks {
 inline constexpr std::string_view kAppId = "com.tinyatelier.game";
 inline constexpr std::string_view kPublisherId = "Tiny+Atelier+Studio";
 inline constexpr std::string_view kPromotedAppIds[4] = {
@@ -15,10 +15,10 @@ inline constexpr std::string_view kPromotedAppIds[4] = {
 inline constexpr std::string_view kRatePrefix = "market://details?id=";
 inline constexpr std::string_view kPublisherPrefix = "https://play.google.com/store/apps/developer?id=";
 inline constexpr std::string_view kDetailsPrefix = "https://play.google.com/store/apps/details?id=";
-}  // namespace store
+}  // namespace storeLinks
 
 // Full-screen advertisement placements of the advertisement service.
-namespace placement {
+namespace adPlacement {
 inline constexpr std::string_view kHome = "home";
 inline constexpr std::string_view kGameOver = "gameover";
-}  // namespace placement
+}  // namespace adPlacement
