@@ -233,7 +233,8 @@ TEST_F(KitTest, BuyCoinsRisesFromBelowEvenWhenAlreadyShown) {
     MyClass::buyCoins(store);
     expectAt(store, {320, -452});
     EXPECT_FLOAT_EQ(store->scale(), 0);
-    store->stopAllActions();  // the first run had ended; nothing else runs now but the restart
+    at(2.0);
+    expectAt(store, kCentre);
 }
 
 TEST_F(KitTest, MiniGameOfferDropsInWhileTheStoreFallsOut) {
