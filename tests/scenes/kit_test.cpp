@@ -127,12 +127,12 @@ TEST_F(KitTest, EyesBlinkTwiceThenRest) {
 }
 
 TEST_F(KitTest, OpenCloseRunsTwiceAndEndsOnTheSecondPicture) {
-    Sprite* bag = sprite("sbd_bag_open.png");
-    MyClass::OpenClose(bag, "sbd_bag_open.png", "sbd_bag_close.png");
+    Sprite* bag = sprite("ss_eyes_open.png");
+    MyClass::OpenClose(bag, "ss_eyes_open.png", "ss_eyes_close.png");
     at(1.7);
-    EXPECT_EQ(bag->texture()->name, "sbd_bag_open.png");  // the second round has begun
+    EXPECT_EQ(bag->texture()->name, "ss_eyes_open.png");  // the second round has begun
     at(3.3);
-    EXPECT_EQ(bag->texture()->name, "sbd_bag_close.png");
+    EXPECT_EQ(bag->texture()->name, "ss_eyes_close.png");
     EXPECT_EQ(bag->numberOfRunningActions(), 0);
 }
 
@@ -169,7 +169,7 @@ TEST_F(KitTest, TouchSparkStopsAfterHalfASecondSilently) {
 }
 
 TEST_F(KitTest, LevelCompleteShowsThePanelAfterThreeSecondsAndSettlesAtTheCentre) {
-    Sprite* panel = sprite("c_panel.png");
+    Sprite* panel = sprite("e_overlay.png");
     panel->setPosition({320, 1500});
     panel->setVisible(false);
     ParticleSystem* fx = effect();
@@ -226,7 +226,7 @@ TEST_F(KitTest, CoinsWithAnEffectFlyToTheLabelAndBurstThere) {
 }
 
 TEST_F(KitTest, BuyCoinsRisesFromBelowEvenWhenAlreadyShown) {
-    Sprite* store = sprite("c_panel.png");
+    Sprite* store = sprite("e_overlay.png");
     MyClass::buyCoins(store);
     at(1.0);
     expectAt(store, kCentre);
@@ -238,9 +238,9 @@ TEST_F(KitTest, BuyCoinsRisesFromBelowEvenWhenAlreadyShown) {
 }
 
 TEST_F(KitTest, MiniGameOfferDropsInWhileTheStoreFallsOut) {
-    Sprite* offer = sprite("c_panel.png");
+    Sprite* offer = sprite("e_overlay.png");
     offer->setVisible(false);
-    Sprite* store = sprite("c_panel.png");
+    Sprite* store = sprite("e_overlay.png");
     store->setPosition(kCentre);
     MyClass::miniGameBtn(offer, store);
     expectAt(offer, {320, 1548});
