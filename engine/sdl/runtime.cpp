@@ -36,6 +36,19 @@ std::string defaultAssetRoot() {
     return root;
 }
 
+// SDL falls back to an invisible window when there is no display; say so instead, unless a video
+// driver was asked for by name.
+bool hasDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+}
+
+bool isOnScreen() {
+    if (std::getenv("SDL_VIDEODRIVER")) return true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string_view name = driver ? driver : "";
+    return name != "offscreen" && name != "dummy";
+}
+
 }  // namespace
 
 Runtime::Runtime(automation::RunOptions options, std::string windowTitle)
@@ -111,11 +124,11 @@ int Runtime::openSdl() {
                                                   32, kTextureFormat);
         sdlRenderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     } else {
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (!hasDisplay() || SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !isOnScreen()) {
             std::fprintf(stderr,
                          "no display to open a window on (%s).\n"
                          "Run with --headless (and --run-for SECONDS or a script) to play without one.\n",
-                         SDL_GetError());
+                         hasDisplay() ? SDL_GetError() : "neither DISPLAY nor WAYLAND_DISPLAY is set");
             return 1;
         }
         sdlStarted_ = true;
