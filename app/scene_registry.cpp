@@ -5,6 +5,8 @@
 #include "app/scene_loading.h"
 #include "app/scene_selection.h"
 #include "app/scene_splash.h"
+#include "minigames/mini_play1.h"
+#include "minigames/mini_selection.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ constexpr SceneEntry kScenes[] = {
     {"Scene_DailyBonus", &Scene_DailyBonus::createScene},
     {"Scene_Selection", &Scene_Selection::createScene},
     {"Scene_Loading", &Scene_Loading::createScene},
+    {"miniSelection", &miniSelection::createScene},
+    {"miniPlay1", &miniPlay1::createScene},
 };
 
 }  // namespace

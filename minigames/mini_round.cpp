@@ -1,0 +1,263 @@
+#include "minigames/mini_round.h"
+
+#include <string>
+#include <string_view>
+
+#include "bridge/private_message.h"
+#include "engine/core/action.h"
+#include "engine/core/director.h"
+#include "engine/core/menu.h"
+#include "engine/core/sprite.h"
+#include "engine/particles/particle_system.h"
+#include "engine/services/audio.h"
+#include "engine/services/settings.h"
+#include "kit/keys.h"
+#include "kit/my_class.h"
+#include "minigames/mini_selection.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Point kCentre{320, 548};
+constexpr int kFrameZ = 55;
+
+// Top bar and the coin counter: a spinning coin, its burst, the round's coins beside it.
+constexpr std::string_view kTopBar = "miniGame/mg_c_menu.png";
+constexpr Point kTopBarAt{320, 818};
+constexpr std::string_view kCoin = "miniGame/mg_c_coin.png";
+constexpr Point kCoinAt{120, 948};
+constexpr float kCoinQuarterTurnSec = 0.35f;
+constexpr std::string_view kCoinBurst = "miniGame/p_coin.plist";
+constexpr std::string_view kCoinFont = "f_MarkerFelt";
+constexpr float kCoinFontSize = 45;
+constexpr Color3 kCoinTextColour{0, 0, 0};
+constexpr Point kCoinLabelAt{90, 948};
+// Right-aligned, so growing numbers stay in the board's pocket left of the coin.
+constexpr Point kCoinLabelAnchor{1, 0.5f};
+
+// Time bar: the stopwatch frame on the board, the bar on its track (in the frame's own points).
+constexpr std::string_view kTimeBarFrame = "miniGame/mg_c_timebar.png";
+constexpr Point kTimeBarFrameAt{335, 818};
+constexpr std::string_view kTimeBar = "miniGame/mg_c_timer.png";
+constexpr Point kTimeBarAt{-110, 263};
+constexpr int kTimeBarZ = 1;
+
+// Countdown: the badges 1..4 read 3, 2, 1, GO!
+constexpr std::string_view kCountdownFirst = "miniGame/mg_c_num_1.png";
+constexpr std::string_view kCountdownNext[] = {"miniGame/mg_c_num_2.png", "miniGame/mg_c_num_3.png",
+                                               "miniGame/mg_c_num_4.png"};
+constexpr int kCountdownSteps = 4;
+constexpr float kCountdownWaitSec = 0.3f;
+constexpr float kCountdownShowSec = 0.6f;
+constexpr float kCountdownPopSec = 0.1f;
+
+// In-game home button.
+constexpr std::string_view kHome = "miniGame/mg_c_btn_home.png";
+constexpr std::string_view kHomePressed = "miniGame/mg_c_btn_home_p.png";
+constexpr Point kInGameHomeAt{520, 948};
+constexpr float kInGameHomeScale = 0.6f;
+constexpr int kInGameHomeZ = 60;
+
+// Final panel (full canvas: its own points are the canvas's), its two numbers and three buttons.
+constexpr std::string_view kPanel = "miniGame/mg_c_final.png";
+constexpr int kPanelZ = 100;
+constexpr std::string_view kPanelFont = "f_Raleway_Bold.ttf";
+constexpr float kPanelFontSize = 80;
+constexpr Point kScoreAt{190, 568};
+constexpr Point kCoinsAt{440, 568};
+constexpr int kNumbersZ = 11;
+constexpr std::string_view kReplay = "miniGame/mg_c_btn_replay.png";
+constexpr std::string_view kMoreGames = "miniGame/mg_c_btn_moregame.png";
+constexpr Point kPanelHomeAt{160, 358};
+constexpr Point kReplayAt{320, 368};
+constexpr Point kMoreGamesAt{480, 358};
+constexpr int kPanelMenuZ = 5;
+
+// The round: 60 ticks, the bar 1.66 points lower each, a tick sound in the last ten seconds.
+constexpr float kBarStep = 1.66f;
+constexpr float kBarGlideSec = 1.0f;
+constexpr float kTimerSec = 1.0f;
+constexpr int32_t kTickFromSeconds = 10;
+constexpr std::string_view kTick = "miniGame/mg_m_time.mp3";
+constexpr std::string_view kFinish = "miniGame/mg_m_finish.mp3";
+constexpr float kPanelWaitSec = 0.5f;
+constexpr float kPanelGrowSec = 0.2f;
+constexpr float kPanelBounceSec = 0.1f;
+constexpr float kPanelBounceScale = 0.8f;
+
+// Buttons.
+constexpr std::string_view kClick = "miniGame/mg_m_click.mp3";
+constexpr float kSquashSec = 0.1f;
+constexpr float kSquashWide = 0.8f;
+constexpr float kSquashHigh = 0.95f;
+constexpr float kFadeSec = 1.0f;
+
+Sprite* addSprite(Node* parent, std::string_view file, Point at, int z) {
+    auto sprite = Sprite::create(file);
+    sprite->setPosition(at);
+    return parent->addChild(std::move(sprite), z);
+}
+
+}  // namespace
+
+bool MiniRound::init() {
+    privateMessage("cacheSlot1");
+    buildBoard();
+    buildFinalPanel();
+    schedule([this] { timer(); }, kTimerSec);
+    startCountdown();
+    return buildGame();
+}
+
+// --- Building --------------------------------------------------------------------------------------
+
+void MiniRound::buildBoard() {
+    addSprite(this, kTopBar, kTopBarAt, kFrameZ);
+
+    coinIcon_ = addSprite(this, kCoin, kCoinAt, kFrameZ);
+    coinIcon_->runAction(repeatForever(turnBy(kCoinQuarterTurnSec, 90)));
+
+    auto burst = ParticleSystem::create(kCoinBurst);
+    burst->setPosition(kCoinAt);
+    burst->stopSystem();
+    coinBurst_ = addChild(std::move(burst), kFrameZ);
+
+    auto label = Label::create("0", kCoinFont, kCoinFontSize);
+    label->setColor(kCoinTextColour);
+    label->setAnchorPoint(kCoinLabelAnchor);
+    label->setPosition(kCoinLabelAt);
+    coinLabel_ = addChild(std::move(label), kFrameZ);
+
+    flyingCoin_ = addSprite(this, kCoin, kCentre, kFrameZ);
+    flyingCoin_->setVisible(false);
+
+    Sprite* frame = addSprite(this, kTimeBarFrame, kTimeBarFrameAt, kFrameZ);
+    auto bar = ProgressBar::create(kTimeBar);
+    bar->setAnchorPoint({0, 0});
+    bar->setBarChangeRate({1, 0});
+    bar->setMidpoint({0, 0.5f});
+    bar->setPosition(kTimeBarAt);
+    bar->setPercentage(barLevel_);
+    timeBar_ = frame->addChild(std::move(bar), kTimeBarZ);
+
+    countdownNumber_ = addSprite(this, kCountdownFirst, kCentre, kFrameZ);
+    countdownNumber_->setScale(0);
+
+    auto onPress = [this](Node* sender) { eventHandler(sender); };
+    auto homeMenu = Menu::create();
+    auto home = MenuItemImage::create(kHome, kHomePressed, onPress);
+    home->setPosition(kInGameHomeAt);
+    home->setScale(kInGameHomeScale);
+    inGameHome_ = homeMenu->addItem(std::move(home));
+    addChild(std::move(homeMenu), kInGameHomeZ);
+}
+
+void MiniRound::buildFinalPanel() {
+    finalPanel_ = addSprite(this, kPanel, kCentre, kPanelZ);
+    finalPanel_->setScale(0);
+
+    for (auto [number, at] : {std::pair{&scoreNumber_, kScoreAt}, std::pair{&coinsNumber_, kCoinsAt}}) {
+        auto label = Label::create("0", kPanelFont, kPanelFontSize);
+        label->setPosition(at);
+        *number = finalPanel_->addChild(std::move(label), kNumbersZ);
+    }
+
+    auto onPress = [this](Node* sender) { eventHandler(sender); };
+    auto menu = Menu::create();
+    auto button = [&](std::string_view picture, Point at) {
+        auto item = MenuItemImage::create(picture, picture, onPress);
+        item->setPosition(at);
+        return menu->addItem(std::move(item));
+    };
+    panelHome_ = button(kHome, kPanelHomeAt);
+    replay_ = button(kReplay, kReplayAt);
+    moreGames_ = button(kMoreGames, kMoreGamesAt);
+    finalPanel_->addChild(std::move(menu), kPanelMenuZ);
+}
+
+// 3, 2, 1, GO!: each badge pops in, stays 0.6 s and pops out; play starts 3.5 s after building.
+void MiniRound::startCountdown() {
+    auto step = [this](bool popBackIn) {
+        return seq(delay(kCountdownShowSec), scaleTo(kCountdownPopSec, 0), call([this] { countdownStepDone(); }),
+                   popBackIn ? scaleTo(kCountdownPopSec, 1) : delay(0));
+    };
+    countdownNumber_->runAction(seq(delay(kCountdownWaitSec), scaleTo(kCountdownPopSec, 1), step(true), step(true),
+                                    step(true), step(false)));
+}
+
+void MiniRound::countdownStepDone() {
+    ++countdownStep_;
+    if (countdownStep_ < kCountdownSteps) {
+        countdownNumber_->setTexture(kCountdownNext[countdownStep_ - 1]);
+        return;
+    }
+    roundOver_ = false;
+    buttonsBusy_ = false;
+    playStarted();
+}
+
+// --- The round -------------------------------------------------------------------------------------
+
+void MiniRound::timer() {
+    if (roundOver_) return;
+    const int32_t e = secondsLeft_--;
+    if (e == 1) {
+        endRound();
+    } else {
+        barLevel_ -= kBarStep;
+        timeBar_->runAction(progressTo(kBarGlideSec, barLevel_));
+    }
+    if (secondsLeft_ <= kTickFromSeconds) audio().playEffect(kTick);
+}
+
+void MiniRound::endRound() {
+    roundOver_ = true;
+    audio().stopAllEffects();
+    timeBar_->stopAllActions();
+    timeBar_->setPercentage(0);
+    audio().playEffect(kFinish);
+    scoreNumber_->setString(std::to_string(finalScore()));
+    coinsNumber_->setString(std::to_string(coins_));
+    roundEnded();
+    Settings& s = settings();
+    s.setInt(keys::kPendingCoins, addCoins(s.getInt(keys::kPendingCoins, 0), coins_));
+    privateMessage("showSlot1");
+    finalPanel_->runAction(seq(delay(kPanelWaitSec), scaleTo(kPanelGrowSec, 1),
+                               scaleTo(kPanelBounceSec, kPanelBounceScale), scaleTo(kPanelBounceSec, 1)));
+}
+
+void MiniRound::earnCoins(int32_t amount, Point from) {
+    coins_ = addCoins(coins_, amount);
+    flyingCoin_->stopAllActions();
+    flyingCoin_->setPosition(from);
+    MyClass::coins(flyingCoin_, coinLabel_, coinBurst_, coins_);
+}
+
+// --- Callbacks -------------------------------------------------------------------------------------
+
+// One press at a time: after a press the frame's buttons stay busy (more games frees them again).
+void MiniRound::eventHandler(Node* sender) {
+    if (buttonsBusy_) return;
+    buttonsBusy_ = true;
+    audio().stopAllEffects();
+    audio().playEffect(kClick);
+    if (sender == panelHome_) {
+        squashThen(panelHome_, [] { Director::get().replaceScene(miniSelection::createScene(), kFadeSec); });
+    } else if (sender == replay_) {
+        squashThen(replay_, [this] { Director::get().replaceScene(row_.createScene(), kFadeSec); });
+    } else if (sender == moreGames_) {
+        squashThen(moreGames_, [this] {
+            privateMessage("moreGames");
+            buttonsBusy_ = false;
+        });
+    } else if (sender == inGameHome_) {
+        stopAllActions();
+        unscheduleAll();
+        Director::get().replaceScene(miniSelection::createScene(), kFadeSec);
+    }
+}
+
+void MiniRound::squashThen(MenuItemImage* button, std::function<void()> then) {
+    button->runAction(seq(scaleTo(kSquashSec, kSquashWide, kSquashHigh), scaleTo(kSquashSec, 1), call(std::move(then))));
+}

@@ -1,0 +1,183 @@
+#include "minigames/mini_selection.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "app/music_state.h"
+#include "app/scene_registry.h"
+#include "engine/core/action.h"
+#include "engine/core/director.h"
+#include "engine/core/menu.h"
+#include "engine/core/sprite.h"
+#include "engine/services/audio.h"
+#include "engine/services/settings.h"
+#include "kit/keys.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Point kCentre{320, 548};
+
+// Music: the menu's own tune while it is open, the game's tune again when it closes.
+constexpr std::string_view kMenuMusic = "miniGame/mg_m_bg.mp3";
+constexpr std::string_view kGameMusic = "m_bg.mp3";
+
+// Backdrop: rays turning 15 degrees a second behind the clouds, the board and the pot.
+constexpr std::string_view kRays = "miniGame/mg_s1_bg_1.jpg";
+constexpr float kRaysDegreesPerSec = 15;
+constexpr std::string_view kClouds = "miniGame/mg_s1_bg_2.png";
+constexpr std::string_view kBoard = "miniGame/mg_c_menu.png";
+constexpr Point kBoardAt{320, 818};
+constexpr std::string_view kTitle = "miniGame/mg_s1_bg_3.png";
+
+// The pot of pending coins beside its spinning coin.
+constexpr std::string_view kCoin = "miniGame/mg_c_coin.png";
+constexpr Point kCoinAt{120, 948};
+constexpr float kCoinQuarterTurnSec = 0.35f;
+constexpr std::string_view kCoinFont = "f_MarkerFelt";
+constexpr float kCoinFontSize = 45;
+constexpr Color3 kCoinTextColour{0, 0, 0};
+constexpr Point kCoinLabelAt{90, 948};
+constexpr Point kCoinLabelAnchor{1, 0.5f};  // right-aligned, in the board's pocket
+constexpr int kPotZ = 1;
+
+// Game cards: game k is "miniPlay<k>". The pressed faces are found by their bare names.
+struct GameCard {
+    std::string_view normal, pressed, game;
+    Point at;
+};
+constexpr GameCard kCards[] = {
+    {"miniGame/mg_s1_btn_1.png", "mg_s1_btn_1.png", "miniPlay1", {165, 688}},
+    {"miniGame/mg_s1_btn_2.png", "mg_s1_btn_2.png", "miniPlay2", {465, 498}},
+    {"miniGame/mg_s1_btn_3.png", "mg_s1_btn_3.png", "miniPlay3", {165, 498}},
+    {"miniGame/mg_s1_btn_4.png", "mg_s1_btn_4.png", "miniPlay4", {465, 688}},
+};
+constexpr int kCardZ = 1;
+constexpr Point kSway{10, 0};
+constexpr float kSwaySec = 1.0f;
+constexpr float kCardsInAfterSec = 1.0f;
+constexpr float kCardInSec = 1.0f;
+
+// Close button.
+constexpr std::string_view kClose = "miniGame/mg_s1_btn_cross.png";
+constexpr std::string_view kClosePressed = "miniGame/mg_s1_btn_cross_p.png";
+constexpr Point kCloseAt{520, 948};
+constexpr float kCloseScale = 0.9f;
+constexpr int kCloseZ = 2;
+constexpr float kCloseBounceSec = 0.1f;
+
+// Sounds and timings of a press.
+constexpr std::string_view kChoose = "miniGame/mg_m_choose.mp3";
+constexpr std::string_view kClick = "miniGame/mg_m_click.mp3";
+constexpr float kChosenScale = 1.15f;
+constexpr float kChosenGrowSec = 0.1f;
+constexpr float kChosenToGameSec = 0.5f;
+constexpr float kFadeSec = 1.0f;
+constexpr float kBusySec = 2.0f;
+
+bool isBuilt(std::string_view game) {
+    const auto names = sceneNames();
+    return std::find(names.begin(), names.end(), game) != names.end();
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> miniSelection::createScene() { return sceneWithLayer<miniSelection>(); }
+
+bool miniSelection::init() {
+    audio().stopMusic();
+    if (getMusicState()) audio().playMusic(kMenuMusic, true);
+
+    buildBackdrop();
+    buildGameButtons();
+
+    auto menu = Menu::create();
+    auto close = MenuItemImage::create(kClose, kClosePressed, [this](Node* sender) { eventHandler(sender); });
+    close->setPosition(kCloseAt);
+    close->setScale(kCloseScale);
+    close_ = menu->addItem(std::move(close));
+    addChild(std::move(menu), kCloseZ);
+
+    audio().playEffect(kChoose);
+    return true;
+}
+
+// --- Building --------------------------------------------------------------------------------------
+
+void miniSelection::buildBackdrop() {
+    auto rays = Sprite::create(kRays);
+    rays->setPosition(kCentre);
+    rays->runAction(repeatForever(rotateBy(1, kRaysDegreesPerSec)));
+    addChild(std::move(rays), -1);
+    for (auto [file, at] : {std::pair{kClouds, kCentre}, std::pair{kBoard, kBoardAt}, std::pair{kTitle, kCentre}}) {
+        auto sprite = Sprite::create(file);
+        sprite->setPosition(at);
+        addChild(std::move(sprite), 0);
+    }
+
+    auto coin = Sprite::create(kCoin);
+    coin->setPosition(kCoinAt);
+    coin->runAction(repeatForever(turnBy(kCoinQuarterTurnSec, 90)));
+    addChild(std::move(coin), kPotZ);
+
+    auto label = Label::create(std::to_string(settings().getInt(keys::kPendingCoins, 0)), kCoinFont, kCoinFontSize);
+    label->setColor(kCoinTextColour);
+    label->setAnchorPoint(kCoinLabelAnchor);
+    label->setPosition(kCoinLabelAt);
+    coinLabel_ = addChild(std::move(label), kPotZ);
+}
+
+// Each card sways for ever and, after a second, turns once while growing to full size.
+void miniSelection::buildGameButtons() {
+    for (size_t i = 0; i < std::size(kCards); ++i) {
+        const GameCard& card = kCards[i];
+        auto menu = Menu::create();
+        auto item = MenuItemImage::create(card.normal, card.pressed, [this](Node* sender) { eventHandler(sender); });
+        item->setPosition(card.at);
+        item->setScale(0);
+        item->runAction(repeatForever(seq(moveBy(kSwaySec, kSway), moveBy(kSwaySec, kSway * -1))));
+        item->runAction(seq(delay(kCardsInAfterSec), together(rotateBy(kCardInSec, 360), scaleTo(kCardInSec, 1))));
+        gameButtons_[i] = menu->addItem(std::move(item));
+        addChild(std::move(menu), kCardZ);
+    }
+}
+
+// --- Callbacks -------------------------------------------------------------------------------------
+
+void miniSelection::eventHandler(Node* sender) {
+    if (busy_) return;
+    busy_ = true;
+    audio().stopAllEffects();
+    audio().playEffect(kClick);
+    for (int k = 1; k <= static_cast<int>(gameButtons_.size()); ++k)
+        if (sender == gameButtons_[k - 1]) startGame(k);
+    if (sender == close_) close();
+    runAction(seq(delay(kBusySec), call([this] { busy_ = false; })));
+}
+
+// A game not built yet answers with the click alone.
+void miniSelection::startGame(int k) {
+    const std::string_view game = kCards[k - 1].game;
+    if (!isBuilt(game)) return;
+    // The cards come to rest where they stand, upright and full size; the chosen one grows.
+    for (size_t i = 0; i < gameButtons_.size(); ++i) {
+        MenuItemImage* card = gameButtons_[i];
+        card->stopAllActions();
+        card->setPosition(kCards[i].at);
+        card->setRotation(0);
+        card->setScale(1);
+    }
+    MenuItemImage* chosen = gameButtons_[k - 1];
+    chosen->runAction(seq(scaleTo(kChosenGrowSec, kChosenScale), delay(kChosenToGameSec - kChosenGrowSec),
+                          call([game] { Director::get().replaceScene(createSceneByName(game), kFadeSec); })));
+}
+
+void miniSelection::close() {
+    close_->runAction(seq(scaleTo(kCloseBounceSec, 1), scaleTo(kCloseBounceSec, kCloseScale), call([] {
+                              audio().stopMusic();
+                              if (getMusicState()) audio().playMusic(kGameMusic, false);
+                              Director::get().popScene();
+                          })));
+}
