@@ -17,6 +17,7 @@ constexpr Rect kVideoBar{{120, 380}, {400, 16}};
 constexpr Color4 kAdColour{38, 50, 92, 255};
 constexpr Color4 kVideoColour{20, 20, 28, 255};
 constexpr Color4 kCloseColour{230, 232, 240, 255};
+constexpr Color3 kCloseTextColour{38, 50, 92};
 constexpr Color4 kBarBackColour{70, 70, 84, 255};
 constexpr Color4 kBarColour{255, 196, 60, 255};
 
@@ -100,7 +101,7 @@ void DesktopHost::touchEnded(Point p) {
 }
 
 void DesktopHost::drawText(Renderer& renderer, std::shared_ptr<const Texture>& image, std::string_view text,
-                           float size, Point centre) {
+                           float size, Point centre, Color3 colour) {
     if (!text_) return;
     if (!image) image = text_->renderText({options_.cardFont, size}, text);
     if (!image->handle) return;
@@ -108,6 +109,7 @@ void DesktopHost::drawText(Renderer& renderer, std::shared_ptr<const Texture>& i
     d.texture = image.get();
     d.source = {{0, 0}, image->size};
     d.toCanvas = {1, 0, 0, 1, centre.x - image->size.width / 2, centre.y - image->size.height / 2};
+    d.tint = colour;
     renderer.drawTexture(d);
 }
 
@@ -116,7 +118,7 @@ void DesktopHost::drawCard(Renderer& renderer) {
         renderer.fillRect(kCanvas, kAdColour);
         drawText(renderer, adTitle_, "Advertisement", 48, {kCanvas.midX(), kCanvas.midY()});
         renderer.fillRect(kCloseButton, kCloseColour);
-        drawText(renderer, closeMark_, "close", 22, {kCloseButton.midX(), kCloseButton.midY()});
+        drawText(renderer, closeMark_, "close", 22, {kCloseButton.midX(), kCloseButton.midY()}, kCloseTextColour);
     } else if (card_ == Card::Video) {
         renderer.fillRect(kCanvas, kVideoColour);
         drawText(renderer, videoTitle_, "Video", 48, {kCanvas.midX(), kCanvas.midY()});

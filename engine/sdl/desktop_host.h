@@ -46,7 +46,7 @@ public:
 private:
     enum class Card { None, Ad, Video };
     void drawText(Renderer& renderer, std::shared_ptr<const Texture>& image, std::string_view text,
-                  float size, Point centre);
+                  float size, Point centre, Color3 colour = {});
     void closeCard();
 
     DesktopHostOptions options_;

@@ -142,6 +142,15 @@ TEST_F(AutomationE2E, StartSceneRunsFirstAtTimeZero) {
     EXPECT_EQ(trace.find("Scene_Splash"), std::string::npos) << trace;
 }
 
+TEST_F(AutomationE2E, BackgroundStopsTheGameUntilForeground) {
+    std::ofstream(dir / "script.txt") << "0.5 background\n2.5 foreground\n";
+    Outcome r = run({"--headless", "--script", path("script.txt"), "--run-for", "4", "--trace", path("trace.txt")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // The splash's second is 0.5 s before and 0.5 s after the two seconds away.
+    std::string trace = readFile(dir / "trace.txt");
+    EXPECT_NE(trace.find("3.00 scene Scene_Home\n"), std::string::npos) << trace;
+}
+
 TEST(DesktopLinks, OnlySecureWebAndStoreLinksAreOpened) {
     struct Case {
         const char* url;
