@@ -1,10 +1,13 @@
 #include "app/scene_registry.h"
 
+#include "activities/scene_hairs.h"
+#include "activities/scene_washing.h"
 #include "app/scene_daily_bonus.h"
 #include "app/scene_home.h"
 #include "app/scene_loading.h"
 #include "app/scene_selection.h"
 #include "app/scene_splash.h"
+#include "bridge/reward_video.h"
 #include "minigames/mini_play1.h"
 #include "minigames/mini_selection.h"
 
@@ -22,6 +25,9 @@ constexpr SceneEntry kScenes[] = {
     {"Scene_DailyBonus", &Scene_DailyBonus::createScene},
     {"Scene_Selection", &Scene_Selection::createScene},
     {"Scene_Loading", &Scene_Loading::createScene},
+    {"Scene_Washing", &Scene_Washing::createScene},
+    {"Scene_Hairs", &Scene_Hairs::createScene},
+    {"Reward_Video", &Reward_Video::createScene},
     {"miniSelection", &miniSelection::createScene},
     {"miniPlay1", &miniPlay1::createScene},
 };

@@ -1,0 +1,178 @@
+#pragma once
+// The frame every activity scene stands in: the completion panel, the finish button, the coin
+// counter and its collector, the item locks with their price tags, the coin store, the mini-game
+// offer, the back key and the touch sparkle. A scene derives from ActivityFrame, hands it its row
+// of ActivityConfig, and adds only its own content and handlers.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/geometry.h"
+#include "engine/core/node.h"
+
+namespace engine {
+class Label;
+class Menu;
+class MenuItemImage;
+class ParticleSystem;
+class Sprite;
+}  // namespace engine
+
+inline constexpr int kCategoryCount = 6;
+inline constexpr int kSlotCount = 6;
+using SlotPoints = std::array<engine::Point, kSlotCount>;
+
+// Where the frame's nodes go: the washing scenes drop their panel in from above the screen, the
+// decoration scenes grow it in place and keep their coins above the tool bar.
+struct FrameGroup {
+    engine::Point panelStart;
+    bool panelWaitsHidden;  // hidden above the screen; otherwise shown at scale 0
+    int finishMenuZ;
+    int flyingCoinZ, counterZ, counterLabelZ;
+};
+inline constexpr FrameGroup kWashingGroup{{320, 1148}, true, 25, 1, 0, 0};
+inline constexpr FrameGroup kDecorationGroup{{320, 548}, false, 55, 51, 50, 55};
+
+enum class BackKeyVariant {
+    ReturnHome,          // click, home
+    ReturnHomeWithLock,  // input locked until the fade is over, home
+    PauseOnly,           // input locked for a second; the scene stays
+};
+
+// A row of six item slots along the bottom: where most scenes' bought coins fly from.
+inline constexpr SlotPoints kBottomRowSlots{{{80, 148}, {180, 148}, {280, 148}, {380, 148}, {480, 148}, {580, 148}}};
+
+// One row of per-scene values.
+struct ActivityConfig {
+    FrameGroup group;
+    engine::Point finishAt;
+    bool offersMiniGames;  // the offer's second button is shown
+    engine::Point counterAt;
+    engine::Point counterLabelOffset;
+    engine::Point sparkleStart;
+    std::string_view playAgainScene;  // by name, through the registry
+    BackKeyVariant backKey;
+    bool backKeyClicks;       // "return home with lock": the bag clicks, the dress does not
+    bool finishStopsEffects;  // the finish button silences running effects first
+    bool finishAnnounces;     // the finish button sends "showSlot3"
+    bool resetsMakeup;        // "makeup" = 0 after the panel and on the back key
+    bool hasIntro;            // the scene's intro runs 1 s after building
+    // Lock-key prefixes by category; empty for the categories the scene does not read.
+    std::array<std::string_view, kCategoryCount> unlockRows;
+    SlotPoints coinStarts;  // where a bought item's coin starts, by item slot
+};
+
+class ActivityFrame : public engine::Layer {
+public:
+    explicit ActivityFrame(const ActivityConfig& config);
+    bool init() final;
+
+    // Items 3..6 (slots 2..5) cost these; items 1 and 2 are free.
+    static constexpr std::array<int32_t, kSlotCount> kPrices = {0, 0, 50, 60, 80, 100};
+    // A stored value this high is a price paid; anything lower is still locked.
+    static constexpr int32_t kUnlockedFrom = 10;
+    static bool isSoldSlot(int slot) { return slot >= 2 && slot < kSlotCount; }
+
+    // --- Frame callbacks, by their game names ------------------------------------------------
+    void levelComplete(engine::Node* sender);       // the five panel buttons
+    virtual void MenuCloseCallback(engine::Node* sender);  // the finish button
+    void buyCoin(engine::Node* sender);             // buy and cancel of the coin store
+    void playMiniStore(engine::Node* sender);       // the three offer buttons
+    void coinCollect(float elapsedSec);             // every 0.2 s: the pot into the wallet
+    void sparking();                                // the step-done sparkle with a cheer
+    void randomSound(float elapsedSec) {}
+    void backMenuCallback(engine::Node* sender);    // a click, nothing more
+
+    // --- What tests look at --------------------------------------------------------------------
+    int32_t balance() const { return balance_; }
+    bool isBusy() const { return busy_ || paused_ || completed_; }
+    bool isLocked(int category, int slot) const;
+    int32_t unlockValue(int category, int slot) const;
+    engine::Label* counterLabel() const { return counterLabel_; }
+    engine::Sprite* completionPanel() const { return panel_; }
+    engine::MenuItemImage* panelButton(int i) const { return panelButtons_[i]; }  // home, rate, again, next, more
+    engine::MenuItemImage* finishButton() const { return finish_; }
+    engine::Sprite* coinStore() const { return coinStore_; }
+    engine::MenuItemImage* buyButton() const { return buy_; }
+    engine::MenuItemImage* cancelButton() const { return cancel_; }
+    engine::Label* priceLabel() const { return priceLabel_; }
+    engine::Sprite* miniGameOffer() const { return offer_; }
+    engine::MenuItemImage* offerButton(int i) const { return offerButtons_[i - 1]; }  // i = 1..3
+    engine::Sprite* priceTag(int category, int slot) const { return priceTags_[category][slot]; }
+    engine::ParticleSystem* sparkleEffect() const { return sparkle_; }
+    engine::ParticleSystem* touchSparkle() const { return touchSparkle_; }
+
+    enum PanelButton { kHome, kRateUs, kPlayAgain, kNext, kMoreGames };
+
+protected:
+    // --- The scene's part ----------------------------------------------------------------------
+    // Builds the scene's own nodes, between the frame's unlock table and its coin counter.
+    virtual bool buildContent() = 0;
+    virtual void intro() {}
+    // Touch handlers, called after the touch sparkle; a touch is always claimed.
+    virtual void onTouchBegan(engine::Point at) {}
+    virtual void onTouchMoved(engine::Point at) {}
+    virtual void onTouchEnded(engine::Point at) {}
+
+    // --- Helpers for the scenes ----------------------------------------------------------------
+    void setBusy() { busy_ = true; }
+    void clearBusy() { busy_ = false; }  // the completion panel and the back-key pause still hold
+    // Earned coins: to the balance, the coin flies to the counter, "coin" is stored.
+    void award(int32_t coins);
+    // Price tags for sold slots 2..5 of a category, "c_coin_1.png" .. "c_coin_4.png", hidden.
+    void addPriceTags(int category, const SlotPoints& at, int z);
+    void showPriceTags(int category);  // over the items of the category still locked
+    void hidePriceTags();
+    // A locked item was touched: the coin store comes up with its price.
+    void openCoinStore(int category, int slot);
+    void showFinishButton();
+    // The cheer that goes with a sparkle: category 0 favours cheers 1 and 8, the others cheer 8.
+    void playRandomCheer();
+
+    const ActivityConfig& config_;
+    int category_ = 0;         // the open category, read by buyCoin
+    int lastTouchedItem_ = 0;  // item slot 0..5, read by buyCoin
+
+private:
+    void listenToInput();
+    void buildCompletionPanel();
+    void buildFinishButton();
+    void buildCoinStore();
+    void buildMiniGameOffer();
+    void readUnlockTable();
+    void buildCoinCounter();
+    void buildEffects();
+    void onBackKey();
+    void leaveTo(std::unique_ptr<engine::Scene> next);
+    void showCoins(int32_t total);  // the counter label, and what coinCollect last showed
+
+    int32_t balance_ = 0;
+    int32_t shown_ = 0;
+    bool busy_ = false;
+    bool paused_ = false;     // the back key's one-second pause
+    bool completed_ = false;  // the completion panel is up, for good
+    bool backGuard_ = false;
+    bool touchSparkRunning_ = false;
+
+    std::array<std::array<std::string, kSlotCount>, kCategoryCount> unlockKeys_{};
+    std::array<std::array<int32_t, kSlotCount>, kCategoryCount> unlockTable_{};  // key 1..6 by category
+    std::array<std::array<engine::Sprite*, kSlotCount>, kCategoryCount> priceTags_{};
+
+    engine::Sprite* panel_ = nullptr;
+    std::array<engine::MenuItemImage*, 5> panelButtons_{};
+    engine::MenuItemImage* finish_ = nullptr;
+    engine::Sprite* coinStore_ = nullptr;
+    engine::MenuItemImage* buy_ = nullptr;
+    engine::MenuItemImage* cancel_ = nullptr;
+    engine::Label* priceLabel_ = nullptr;
+    engine::Sprite* offer_ = nullptr;
+    std::array<engine::MenuItemImage*, 3> offerButtons_{};
+    engine::Sprite* flyingCoin_ = nullptr;
+    engine::Sprite* counter_ = nullptr;
+    engine::Label* counterLabel_ = nullptr;
+    engine::ParticleSystem* sparkle_ = nullptr;
+    engine::ParticleSystem* finalEffect_ = nullptr;
+    engine::ParticleSystem* touchSparkle_ = nullptr;
+};
