@@ -176,7 +176,7 @@ bool miniPlay1::onTouchBegan(Point at) {
     const int n = columns_ * rows_;
     for (int index = 0; index < n; ++index) {
         Tile& tile = tiles_[index];
-        if (!tile.sprite->boundingBox().containsPoint(at)) continue;
+        if (!tile.sprite->isHittable() || !tile.sprite->boundingBox().containsPoint(at)) continue;
         tile.sprite->runAction(seq(scaleTo(kPulseSec, kPulseScale), scaleTo(kPulseSec, 1)));
         turn(tile);
         if (!isSolved()) continue;
