@@ -26,17 +26,18 @@ constexpr float kNewGridInSec = 0.6f;
 // Where a tile is on the canvas (the tiles are children of the game's full-canvas layer).
 inline engine::Point tileAt(const miniPlay1& game, int index) { return game.tile(index).sprite->position(); }
 
-// Taps every tile showing the second picture, a tenth of a second apart, then waits for the next
+// Taps every tile showing the second picture, gapSec apart, then waits settleSec for the next
 // grid to pop in. The last tap solves the grid.
-inline void solveGrid(engine::headless::Harness& h, const miniPlay1& game) {
+inline void solveGrid(engine::headless::Harness& h, const miniPlay1& game, float gapSec = kTapGapSec,
+                      float settleSec = kNewGridInSec) {
     std::vector<engine::Point> odd;
     for (int i = 0; i < game.columns() * game.rows(); ++i)
         if (!game.tile(i).upright) odd.push_back(tileAt(game, i));
     for (engine::Point at : odd) {
         h.tap(at);
-        h.step(kTapGapSec);
+        h.step(gapSec);
     }
-    h.step(kNewGridInSec);
+    h.step(settleSec);
 }
 
 // The host messages sent while it is open ("cacheSlot1", "showSlot1"), with their times.
