@@ -1,0 +1,207 @@
+// The washing activity, step by step, through the headless harness.
+#include "activities/scene_washing.h"
+
+#include <gtest/gtest.h>
+
+#include "activity_driver.h"
+#include "engine/core/menu.h"
+#include "kit/keys.h"
+
+using namespace engine;
+using namespace activity_driver;
+
+namespace {
+
+class WashingTest : public ::testing::Test {
+protected:
+    WashingTest() : play(h) {}
+    int32_t coins() { return h.settings.getInt(keys::kCoin, 0); }
+    Harness h;
+    Washing play;
+};
+
+TEST_F(WashingTest, NoToolCanBePickedBeforeTheTowelHasArrived) {
+    h.run(Scene_Washing::createScene());
+    Scene_Washing* w = h.layer<Scene_Washing>();
+    h.step(2.9f);  // the soap is home, the towel still on its way
+    EXPECT_FALSE(w->areToolsReady());
+    h.down(kSoapHome);
+    EXPECT_FALSE(w->isBusy());
+    h.up(kSoapHome);
+    h.step(0.15f);
+    EXPECT_TRUE(w->areToolsReady());
+    EXPECT_EQ(h.audio.count("effect", "m_btn.mp3"), 5) << "character, hair, soap, shower, towel";
+}
+
+TEST_F(WashingTest, TheFaceIsSoapedOnTheFortySixthMovement) {
+    Scene_Washing* w = play.start();
+    h.down(kSoapHome);
+    rub(h, kFace, 45);
+    EXPECT_EQ(w->faceDirt()->opacity(), 30);
+    EXPECT_EQ(w->faceFoam()->opacity(), 225);
+    EXPECT_FALSE(w->isSoapDone());
+    rub(h, kFace, 1);
+    EXPECT_EQ(w->faceDirt()->opacity(), 0);
+    EXPECT_EQ(w->faceFoam()->opacity(), 255);
+    EXPECT_TRUE(w->isSoapDone());
+    EXPECT_FALSE(w->isBusy());
+    h.up(kFace);
+    EXPECT_EQ(coins(), 0);
+    h.step(1.85f);  // the soap leaves, then pays
+    EXPECT_EQ(coins(), 3);
+}
+
+TEST_F(WashingTest, RinsingAndDryingTheFaceTakeFortySixMovementsEach) {
+    Scene_Washing* w = play.start();
+    play.soapFace();
+    h.down(kShowerHome);
+    rub(h, kFace, 45);
+    EXPECT_FALSE(w->isFaceRinsed());
+    EXPECT_EQ(w->faceFoam()->opacity(), 30);
+    rub(h, kFace, 1);
+    EXPECT_TRUE(w->isFaceRinsed());
+    for (int d = 0; d < 5; ++d) EXPECT_EQ(w->drop(d)->opacity(), 255);
+    h.up(kFace);
+    h.step(1.9f);
+
+    h.down(kTowelHome);
+    rub(h, kDrops, 45);
+    EXPECT_EQ(w->drop(0)->opacity(), 30);
+    rub(h, kDrops, 1);
+    h.up(kDrops);
+    for (int d = 0; d < 5; ++d) EXPECT_EQ(w->drop(d)->opacity(), 0);
+    h.step(1.85f);
+    EXPECT_TRUE(w->isFaceDried());
+    EXPECT_EQ(coins(), 9);
+}
+
+TEST_F(WashingTest, ABubbleFoamsAfterThreeMovementsAndRinsesAfterThree) {
+    Scene_Washing* w = play.start();
+    play.playThrough(4);
+    ASSERT_TRUE(w->isShampooDone());
+    h.down(kScrubPad);
+    rub(h, kBubbles[0], 2);
+    EXPECT_EQ(w->bubble(0)->opacity(), 200);
+    EXPECT_EQ(w->bubble(1)->opacity(), 200) << "bubbles 1 and 2 lie on one point";
+    rub(h, kBubbles[0], 1);
+    EXPECT_EQ(w->bubble(0)->opacity(), 255);
+    EXPECT_FALSE(w->isHairFoamed());
+    h.up(kBubbles[0]);
+    EXPECT_TRUE(w->isBusy()) << "the scrub pad is still held";
+    // Lifting the finger left the pad where it was; the next drag carries it on.
+    h.down({500, 60});
+    rub(h, kBubbles[15], 1);
+    EXPECT_EQ(w->scrubPad()->position(), kBubbles[15]);
+    play.scrubBubbles();
+    h.up(kBubbles[15]);
+    EXPECT_TRUE(w->isHairFoamed());
+
+    h.down(kShowerHome);
+    rub(h, kBubbles[0], 2);
+    EXPECT_EQ(w->bubble(0)->opacity(), 55);
+    for (int j = 0; j < 10; ++j) EXPECT_EQ(w->drip(j)->opacity(), 255);
+    rub(h, kBubbles[0], 1);
+    EXPECT_EQ(w->bubble(0)->opacity(), 0);
+    h.up(kBubbles[0]);
+    h.down({500, 60});
+    rub(h, {300, 700}, 1);
+    EXPECT_EQ(w->shower()->position(), Point(300, 700)) << "the rinsing shower stays held";
+    play.scrubBubbles();
+    h.up(kBubbles[15]);
+    EXPECT_TRUE(w->isHairRinsed());
+    EXPECT_EQ(coins(), 49);
+}
+
+TEST_F(WashingTest, DryingTheHairTakes226MovementsAndPays30CoinsAtOnce) {
+    Scene_Washing* w = play.start();
+    play.playThrough(6);
+    ASSERT_EQ(coins(), 49);
+    h.down(kTowelHome);
+    rub(h, kDrips, 225);
+    EXPECT_EQ(coins(), 49);
+    EXPECT_EQ(w->drip(9)->opacity(), 30);
+    const int coinSounds = h.audio.count("effect", "m_coin.mp3");
+    rub(h, kDrips, 1);
+    EXPECT_EQ(coins(), 79);
+    EXPECT_EQ(h.audio.count("effect", "m_coin.mp3"), coinSounds + 1) << "one coin flight for the ten drips";
+    for (int j = 0; j < 10; ++j) EXPECT_EQ(w->drip(j)->opacity(), 0);
+    h.up(kDrips);
+    h.step(3.7f);
+    EXPECT_TRUE(w->isHairDried());
+    EXPECT_EQ(w->tweezers()->position(), kTweezersHome);
+}
+
+TEST_F(WashingTest, AWholeRunPays79CoinsAndHandsOverAfterTheLastPluck) {
+    Scene_Washing* w = play.start();
+    play.playThrough(8);
+    ASSERT_TRUE(w->isPlucked(0));
+    play.reachEyebrow(1);
+    h.tap(kTweezersHome);  // the tweezers are plucking: busy
+    EXPECT_FALSE(w->isPlucked(1));
+    h.step(3.5f);
+    EXPECT_TRUE(w->isPlucked(1));
+    EXPECT_EQ(coins(), 79);
+    EXPECT_EQ(w->balance(), 79);
+    h.step(0.38f);
+    EXPECT_EQ(sceneName(h), "Scene_Washing");
+    h.step(0.04f);
+    EXPECT_EQ(sceneName(h), "Scene_Hairs");
+    EXPECT_TRUE(h.director().isInTransition());
+    EXPECT_FALSE(w->finishButton()->isVisible()) << "the washing never shows its finish button";
+    EXPECT_FALSE(w->completionPanel()->isVisible());
+}
+
+TEST_F(WashingTest, LettingGoSendsFaceToolsHomeWithTheirProgressKept) {
+    Scene_Washing* w = play.start();
+    h.down(kSoapHome);
+    rub(h, kFace, 20);
+    h.up(kFace);
+    EXPECT_FALSE(w->isBusy());
+    h.step(0.5f);
+    EXPECT_EQ(w->soap()->position(), kSoapHome);
+    EXPECT_FLOAT_EQ(w->soap()->scale(), 0.5f);
+    EXPECT_EQ(w->faceDirt()->opacity(), 155);
+    play.hold(kSoapHome, kFace, 26, 1.9f);
+    EXPECT_TRUE(w->isSoapDone());
+    EXPECT_EQ(coins(), 3);
+}
+
+TEST_F(WashingTest, LiftingTheFingerInThePluckStepsLeavesTheTweezersWhereTheyAre) {
+    Scene_Washing* w = play.start();
+    play.playThrough(7);
+    for (int i = 0; i < 2; ++i) {
+        h.down(kTweezersHome);
+        rub(h, {450, 500}, 1);
+        h.up({450, 500});
+        h.step(0.5f);
+        EXPECT_EQ(w->tweezers()->position(), Point(450, 520)) << "pluck " << i + 1;
+        h.down({100, 60});  // anywhere: the tweezers are still held
+        rub(h, kEyebrows[i], 1);
+        h.up(kEyebrows[i]);
+        h.step(3.55f);
+        EXPECT_TRUE(w->isPlucked(i));
+    }
+}
+
+TEST_F(WashingTest, TheFrameShowsTheStoredBalanceAndHidesTheMiniGameButton) {
+    h.settings.setInt(keys::kCoin, 412);
+    Scene_Washing* w = play.start();
+    EXPECT_EQ(w->counterLabel()->string(), "412");
+    EXPECT_FALSE(w->offerButton(2)->isVisible());
+    EXPECT_EQ(h.host.count("cacheAd", "gameover"), 1);
+    play.soapFace();
+    EXPECT_EQ(w->counterLabel()->string(), "412") << "the coin is still flying";
+    h.step(0.5f);
+    EXPECT_EQ(w->counterLabel()->string(), "415");
+}
+
+TEST_F(WashingTest, TheBackKeyReturnsHomeOnce) {
+    play.start();
+    h.back();
+    h.back();
+    EXPECT_EQ(h.audio.count("effect", "m_click.mp3"), 1);
+    h.frame();
+    EXPECT_EQ(sceneName(h), "Scene_Home");
+}
+
+}  // namespace
