@@ -93,11 +93,29 @@ def frame():
     return FRAME + [(M + "mg_c_timer.png", x0 + bw / 2, y0 + bh / 2), (M + "mg_c_btn_home.png", 520, 948, 0.6)]
 
 
+def sizes():
+    """Rewrites the W x H of this folder's manifest lines to the size each SVG declares."""
+    path = MANIFESTS[1]
+    lines = open(path).read().split("\n")
+    for i, line in enumerate(lines):
+        parts = line.split()
+        if len(parts) < 3 or parts[0].startswith("#"):
+            continue
+        m = re.search(r'width="(\d+)" height="(\d+)"', open(os.path.join(ART, parts[2])).read())
+        want = "%sx%s" % m.groups()
+        if parts[1] != want:
+            print("%s: %s -> %s" % (parts[0], parts[1], want))
+            lines[i] = line.replace(" " + parts[1] + " ", " " + want + " " + " " * max(0, len(parts[1]) - len(want)), 1)
+    open(path, "w").write("\n".join(lines))
+
+
 import games  # noqa: E402  (the screens, beside this file)
 
 if __name__ == "__main__":
     cmd = sys.argv[1] if len(sys.argv) > 1 else "render"
     if cmd == "render":
         render(sys.argv[2] if len(sys.argv) > 2 else "")
+    elif cmd == "sizes":
+        sizes()
     else:
         games.screens(sys.modules[__name__])
