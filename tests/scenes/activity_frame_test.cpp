@@ -1,0 +1,279 @@
+// The activity frame: coins, item locks, the coin store and the mini-game offer, the completion
+// panel and the back key, on the hair scene, and on a bare frame for the pausing back key.
+#include "activities/activity_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "activity_driver.h"
+#include "engine/core/menu.h"
+#include "kit/keys.h"
+
+using namespace engine;
+using namespace activity_driver;
+
+namespace {
+
+class FrameTest : public ::testing::Test {
+protected:
+    FrameTest() : play(h) {}
+    int32_t stored(std::string_view key) { return h.settings.getInt(key, 0); }
+    Harness h;
+    Hairs play;
+};
+
+TEST_F(FrameTest, AFirstStartShowsNoCoinsAndTagsItemsThreeToSixOfBothPanels) {
+    Scene_Hairs* s = play.start();
+    EXPECT_EQ(s->counterLabel()->string(), "0");
+    for (int c = 0; c < 2; ++c) {
+        play.openPanel(c);
+        EXPECT_EQ(s->priceTag(c, 0), nullptr);
+        EXPECT_EQ(s->priceTag(c, 1), nullptr);
+        for (int slot = 2; slot < 6; ++slot) {
+            ASSERT_NE(s->priceTag(c, slot), nullptr);
+            EXPECT_TRUE(s->priceTag(c, slot)->isVisible()) << "category " << c << " slot " << slot;
+            EXPECT_EQ(s->priceTag(1 - c, slot)->isVisible(), false);
+        }
+    }
+    EXPECT_TRUE(s->offerButton(2)->isVisible()) << "the hair scene offers the mini-games";
+}
+
+struct PurchaseCase {
+    int category, slot;
+    int32_t price;
+    std::string_view key;
+};
+
+TEST_F(FrameTest, BuyingWithExactlyThePriceUnlocksTheItemAndLeavesNothing) {
+    const PurchaseCase cases[] = {
+        {0, 2, 50, "hairss1"}, {0, 3, 60, "hairss2"}, {0, 4, 80, "hairss3"}, {0, 5, 100, "hairss4"}, {1, 3, 60, "pins2"}};
+    for (const PurchaseCase& c : cases) {
+        Harness local;
+        local.settings.setInt(keys::kCoin, c.price);
+        Hairs p(local);
+        Scene_Hairs* s = p.start();
+        p.touchItem(c.category, c.slot);
+        local.step(kPopupInSec);
+        ASSERT_TRUE(s->coinStore()->isVisible()) << c.key;
+        EXPECT_EQ(s->priceLabel()->string(), std::to_string(c.price));
+        const int groups = local.settings.groups;
+        const int coinSounds = local.audio.count("effect", "m_coin.mp3");
+        press(local, s->buyButton());
+        EXPECT_EQ(local.settings.getInt(keys::kCoin, -1), 0) << c.key;
+        EXPECT_EQ(local.settings.getInt(c.key, 0), c.price) << c.key;
+        EXPECT_EQ(local.settings.groups, groups + 1) << "paid and unlocked in one commit";
+        EXPECT_FALSE(s->coinStore()->isVisible());
+        EXPECT_FALSE(s->priceTag(c.category, c.slot)->isVisible());
+        EXPECT_FALSE(s->isLocked(c.category, c.slot));
+        EXPECT_EQ(local.audio.count("effect", "m_coin.mp3"), coinSounds + 2) << "the coin flies, the item is paid";
+        EXPECT_FALSE(s->isBusy());
+        local.step(0.5f);
+        EXPECT_EQ(s->counterLabel()->string(), "0");
+        // The panel stayed open: a second touch applies the bought item.
+        local.tap(kItemAt[c.slot]);
+        local.step(kCopySec);
+        const Sprite* overlay = c.category == 0 ? s->hairOverlay() : s->pinOverlay();
+        EXPECT_EQ(pictureOf(overlay), (c.category == 0 ? "sw_hairs_" : "sw_pin_") + std::to_string(c.slot + 1) + ".png");
+    }
+}
+
+TEST_F(FrameTest, OneCoinShortPlaysTheWrongSoundAndBringsInTheOffer) {
+    h.settings.setInt(keys::kCoin, 59);
+    Scene_Hairs* s = play.start();
+    play.touchItem(0, 3);
+    h.step(kPopupInSec);
+    press(h, s->buyButton());
+    EXPECT_EQ(h.audio.count("effect", "m_wrong.mp3"), 1);
+    EXPECT_TRUE(s->miniGameOffer()->isVisible());
+    EXPECT_TRUE(s->isBusy());
+    h.step(0.7f);
+    EXPECT_FALSE(s->coinStore()->isVisible()) << "the store fell out of the screen";
+    EXPECT_EQ(stored(keys::kCoin), 59);
+    EXPECT_FALSE(h.settings.has("hairss2"));
+    // Closing the offer frees the scene; the item is still for sale.
+    press(h, s->offerButton(3));
+    EXPECT_FALSE(s->miniGameOffer()->isVisible());
+    EXPECT_FALSE(s->isBusy());
+    EXPECT_TRUE(s->priceTag(0, 3)->isVisible());
+}
+
+TEST_F(FrameTest, CancelClosesTheStoreAndBuysNothing) {
+    h.settings.setInt(keys::kCoin, 500);
+    Scene_Hairs* s = play.start();
+    play.touchItem(1, 5);
+    h.step(kPopupInSec);
+    press(h, s->cancelButton());
+    EXPECT_FALSE(s->coinStore()->isVisible());
+    EXPECT_FALSE(s->isBusy());
+    EXPECT_EQ(stored(keys::kCoin), 500);
+    EXPECT_TRUE(s->isLocked(1, 5));
+}
+
+TEST_F(FrameTest, ValuesBelowTenStayLockedWithTheirTag) {
+    for (int32_t value : {1, 5, 9, 10}) {
+        Harness local;
+        local.settings.setInt("hairss1", value);
+        Hairs p(local);
+        Scene_Hairs* s = p.start();
+        p.openPanel(0);
+        const bool locked = value < 10;
+        EXPECT_EQ(s->priceTag(0, 2)->isVisible(), locked) << value;
+        local.tap(kItemAt[2]);
+        local.step(kPopupInSec);
+        EXPECT_EQ(s->coinStore()->isVisible(), locked) << value;
+        EXPECT_EQ(pictureOf(s->hairOverlay()), locked ? "sw_hairs.png" : "sw_hairs_3.png") << value;
+    }
+}
+
+TEST_F(FrameTest, PendingCoinsShowWithinAFifthOfASecondAndThePotEmpties) {
+    h.settings.setInt(keys::kCoin, 40);
+    Scene_Hairs* s = play.start();
+    h.step(0.3f);
+    h.settings.setInt(keys::kPendingCoins, 30);
+    h.step(0.2f);
+    EXPECT_EQ(s->counterLabel()->string(), "70");
+    EXPECT_EQ(stored(keys::kCoin), 70);
+    EXPECT_EQ(stored(keys::kPendingCoins), 0);
+    // With nothing to fold in, the collector leaves the store alone.
+    const int writes = h.settings.writes, groups = h.settings.groups;
+    h.step(2.0f);
+    EXPECT_EQ(h.settings.writes, writes);
+    EXPECT_EQ(h.settings.groups, groups);
+}
+
+TEST_F(FrameTest, CoinsSaturateAtTheLargestBalance) {
+    h.settings.setInt(keys::kCoin, std::numeric_limits<int32_t>::max() - 5);
+    h.settings.setInt(keys::kPendingCoins, 100);
+    Scene_Hairs* s = play.start();
+    h.step(0.25f);
+    EXPECT_EQ(stored(keys::kCoin), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(s->counterLabel()->string(), std::to_string(std::numeric_limits<int32_t>::max()));
+}
+
+TEST_F(FrameTest, TwoBackPressesWithinASecondActOnce) {
+    play.start();
+    h.back();
+    h.back();
+    EXPECT_EQ(h.audio.count("effect", "m_click.mp3"), 1);
+    h.frame();
+    EXPECT_EQ(sceneName(h), "Scene_Home");
+}
+
+struct PanelCase {
+    int button;
+    std::string_view scene;
+};
+
+TEST_F(FrameTest, ThePanelLeadsHomeToAReplayOfTheWashingOrToTheSelection) {
+    const PanelCase cases[] = {{ActivityFrame::kHome, "Scene_Home"},
+                               {ActivityFrame::kPlayAgain, "Scene_Washing"},
+                               {ActivityFrame::kNext, "Scene_Selection"}};
+    for (const PanelCase& c : cases) {
+        Harness local;
+        Hairs p(local);
+        Scene_Hairs* s = p.start();
+        p.finish();
+        ASSERT_TRUE(s->completionPanel()->isVisible());
+        press(local, s->panelButton(c.button));
+        local.frame();
+        EXPECT_EQ(sceneName(local), c.scene);
+    }
+}
+
+TEST_F(FrameTest, RateAndMoreGamesOnThePanelKeepTheScene) {
+    Scene_Hairs* s = play.start();
+    play.finish();
+    press(h, s->panelButton(ActivityFrame::kRateUs));
+    press(h, s->panelButton(ActivityFrame::kMoreGames));
+    EXPECT_EQ(h.host.count("url"), 2);
+    h.frame();
+    EXPECT_EQ(sceneName(h), "Scene_Hairs");
+}
+
+TEST_F(FrameTest, NothingReactsWhileTheCompletionPanelIsUp) {
+    Scene_Hairs* s = play.start();
+    play.apply(0, 0);
+    play.apply(1, 0);
+    press(h, s->finishButton());
+    EXPECT_FALSE(s->finishButton()->isVisible());
+    EXPECT_EQ(h.audio.count("stopAllEffects"), 1);
+    EXPECT_EQ(h.host.count("isAdAvailable", "gameover"), 1) << "showSlot3";
+    h.step(kPanelUpSec);
+    const int clicks = h.audio.count("effect", "m_click.mp3");
+    play.openPanel(0);
+    play.openPanel(1);
+    h.tap(kItemAt[1]);
+    h.step(1.1f);
+    EXPECT_FALSE(s->isPanelOpen(0));
+    EXPECT_FALSE(s->isPanelOpen(1));
+    EXPECT_EQ(h.audio.count("effect", "m_click.mp3"), clicks);
+    EXPECT_TRUE(s->isBusy());
+}
+
+TEST_F(FrameTest, TheFinishButtonWaitsWhileAnItemFadesIn) {
+    Scene_Hairs* s = play.start();
+    play.apply(0, 0);
+    play.apply(1, 0);
+    play.touchItem(0, 1);
+    press(h, s->finishButton());
+    h.step(kCopySec);
+    EXPECT_TRUE(s->finishButton()->isVisible()) << "pressed while busy: ignored";
+    EXPECT_FALSE(s->isBusy());
+    press(h, s->finishButton());
+    EXPECT_TRUE(s->isBusy());
+}
+
+// --- The pausing back key, on a bare frame ---------------------------------------------------------
+
+constexpr ActivityConfig kPausing{
+    .group = kDecorationGroup,
+    .finishAt = {540, 988},
+    .offersMiniGames = false,
+    .counterAt = {320, 1008},
+    .counterLabelOffset = {25, -2},
+    .sparkleStart = {740, 348},
+    .playAgainScene = "Scene_Washing",
+    .backKey = BackKeyVariant::PauseOnly,
+    .backKeyClicks = false,
+    .finishStopsEffects = false,
+    .finishAnnounces = true,
+    .resetsMakeup = false,
+    .hasIntro = false,
+    .unlockRows = {keys::kDesignRow},
+    .coinStarts = kBottomRowSlots,
+};
+
+class PausingActivity : public ActivityFrame {
+public:
+    PausingActivity() : ActivityFrame(kPausing) {}
+    void touchLockedItem() { openCoinStore(0, 2); }
+
+protected:
+    bool buildContent() override {
+        addPriceTags(0, kBottomRowSlots, 20);
+        return true;
+    }
+};
+
+TEST(FrameBackKey, PauseOnlyLocksInputForASecondAndKeepsAnOpenPopupBusy) {
+    Harness h;
+    h.run(sceneWithLayer<PausingActivity>());
+    auto* a = h.layer<PausingActivity>();
+    h.back();
+    h.step(0.5f);
+    h.back();
+    EXPECT_EQ(h.audio.count("effect"), 0) << "the pause plays nothing";
+    EXPECT_TRUE(a->isBusy());
+    h.step(0.55f);
+    EXPECT_FALSE(a->isBusy());
+    EXPECT_EQ(sceneName(h), "PausingActivity");
+
+    a->touchLockedItem();
+    h.back();
+    h.step(1.1f);
+    EXPECT_TRUE(a->isBusy()) << "the coin store is still open";
+    EXPECT_TRUE(a->completionPanel()->isVisible() && a->completionPanel()->scale() == 0) << "grows in place";
+}
+
+}  // namespace
