@@ -82,6 +82,7 @@ struct Bench {
         s.text = text.get();
         s.assets = AssetLocator(root);
         director = std::make_unique<Director>(std::move(s));
+        renderer.setSoftwareTarget(surface);
     }
     ~Bench() {
         director.reset();
@@ -109,7 +110,7 @@ SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, Fn fn) {
             SDL_Color c = fn(x, y);
             static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
         }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_Texture* t = sdl::uploadSurface(r, s);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(s);
     return t;
@@ -123,18 +124,25 @@ constexpr SDL_Color kQuadrant[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 2
 
 bool checkTransforms(std::string& failure) {
     Bench b;
-    constexpr int kSide = 96;
-    SDL_Texture* tex = makeTexture(b.sdl, kSide, kSide, [](int x, int y) {
-        bool top = y < kSide / 2, left = x < kSide / 2;  // texel rows run down
-        return kQuadrant[(top ? 0 : 2) + (left ? 0 : 1)];
-    });
-    Texture picture{"quadrants", {kSide, kSide}, {{0, 0}, {kSide, kSide}}, tex, false};
+    auto quadrants = [&](int side) {
+        return makeTexture(b.sdl, side, side, [side](int x, int y) {
+            bool top = y < side / 2, left = x < side / 2;  // texel rows run down
+            return kQuadrant[(top ? 0 : 2) + (left ? 0 : 1)];
+        });
+    };
+    constexpr float kSmall = 96, kLarge = 600;
+    SDL_Texture* small = quadrants(static_cast<int>(kSmall));
+    SDL_Texture* large = quadrants(static_cast<int>(kLarge));
+    Texture smallPicture{"quadrants", {kSmall, kSmall}, {{0, 0}, {kSmall, kSmall}}, small, false};
+    Texture largePicture{"large quadrants", {kLarge, kLarge}, {{0, 0}, {kLarge, kLarge}}, large, false};
     struct Case {
         const char* name;
         float rotation, scaleX, scaleY;
         bool flipX, flipY;
         float parentRotation, parentScaleX;  // a parent that skews the child when both are set
         sdl::DrawCall call;
+        Point at = {320, 548};
+        const Texture* picture = nullptr;  // the small one when not given
     };
     const Case cases[] = {
         {"upright", 0, 1, 1, false, false, 0, 1, sdl::DrawCall::Copy},
@@ -147,15 +155,27 @@ bool checkTransforms(std::string& failure) {
         {"turned -135 and scaled", -135, 1.4f, 0.8f, false, false, 0, 1, sdl::DrawCall::Rotated},
         {"turned 40 and flipped x", 40, 1, 1, true, false, 0, 1, sdl::DrawCall::Rotated},
         {"turned 200 and flipped y", 200, 1.2f, 1, false, true, 0, 1, sdl::DrawCall::Rotated},
-        {"skewed", 30, 1, 1, false, false, 0, 0.5f, sdl::DrawCall::Geometry},
+        // A software target maps skews itself: SDL's geometry is slow there and fails on large ones.
+        {"skewed", 30, 1, 1, false, false, 0, 0.5f, sdl::DrawCall::Mapped},
+        {"large, turned 30 and scaled", 30, 1.2f, 0.9f, false, false, 0, 1, sdl::DrawCall::Mapped, {320, 548},
+         &largePicture},
+        {"large, turned -100, flipped y, across the edge", -100, 1, 1, false, true, 0, 1, sdl::DrawCall::Mapped,
+         {40, 300}, &largePicture},
+        {"large and skewed", 60, 1, 1, true, false, 20, 0.6f, sdl::DrawCall::Mapped, {320, 548}, &largePicture},
+        // Across the output's edges: the copy is clipped before SDL sees it.
+        {"scaled across the left edge", 0, 1.5f, 1.5f, false, false, 0, 1, sdl::DrawCall::Copy, {10, 548}},
+        {"flipped across the top edge", 0, 2, 1.25f, true, false, 0, 1, sdl::DrawCall::Copy, {320, 1090}},
+        {"across the bottom right corner", 0, 1.1f, 1.1f, false, true, 0, 1, sdl::DrawCall::Copy, {630, 8}},
     };
     for (const Case& c : cases) {
         auto scene = std::make_unique<Scene>();
         Node* parent = scene->addChild(std::make_unique<Node>());
-        parent->setPosition({320, 548});
+        parent->setPosition(c.at);
         parent->setScaleX(c.parentScaleX);
         parent->setRotation(c.parentRotation);
-        Sprite* s = parent->addChild(Sprite::createWithTexture(&picture));
+        const Texture* picture = c.picture ? c.picture : &smallPicture;
+        float side = picture->size.width;
+        Sprite* s = parent->addChild(Sprite::createWithTexture(picture));
         s->setRotation(c.rotation);
         s->setScaleX(c.scaleX);
         s->setScaleY(c.scaleY);
@@ -171,12 +191,13 @@ bool checkTransforms(std::string& failure) {
         // The centre of each quadrant, through the sprite's own transform, must show its colour.
         Affine world = s->nodeToWorldTransform();
         for (int q = 0; q < 4; ++q) {
-            float lx = (q % 2 == 0 ? 0.25f : 0.75f) * kSide;
-            float ly = (q < 2 ? 0.75f : 0.25f) * kSide;
-            if (c.flipX) lx = kSide - lx;
-            if (c.flipY) ly = kSide - ly;
+            float lx = (q % 2 == 0 ? 0.25f : 0.75f) * side;
+            float ly = (q < 2 ? 0.75f : 0.25f) * side;
+            if (c.flipX) lx = side - lx;
+            if (c.flipY) ly = side - ly;
             Point p = world.apply({lx, ly});
             int px = static_cast<int>(p.x), py = static_cast<int>(kH - p.y);
+            if (px < 0 || py < 0 || px >= kW || py >= kH) continue;  // that quadrant is off the output
             Uint8 r, g, bl, a;
             SDL_GetRGBA(b.pixel(px, py), b.surface->format, &r, &g, &bl, &a);
             const SDL_Color& want = kQuadrant[q];
@@ -187,7 +208,8 @@ bool checkTransforms(std::string& failure) {
         }
     }
     b.director.reset();
-    SDL_DestroyTexture(tex);
+    SDL_DestroyTexture(small);
+    SDL_DestroyTexture(large);
     return true;
 }
 

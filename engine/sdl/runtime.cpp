@@ -160,6 +160,7 @@ int Runtime::openSdl() {
 void Runtime::openServices() {
     AssetLocator assets(assetRoot_);
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, canvas_);
+    if (surface_) renderer_->setSoftwareTarget(surface_);
     textures_ = std::make_unique<SdlTextureSource>(sdlRenderer_, assets);
     text_ = std::make_unique<SdlTextRenderer>(sdlRenderer_, assets);
     audio_ = std::make_unique<SdlAudio>(assets, !options_.headless && !options_.mute);

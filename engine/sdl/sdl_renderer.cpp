@@ -28,6 +28,19 @@ SDL_BlendMode sdlBlend(BlendMode mode, SDL_Texture* tex, uint8_t opacity) {
 
 void markOpaque(SDL_Texture* texture) { SDL_SetTextureUserData(texture, &opaqueTag); }
 
+SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    if (!(info.flags & SDL_RENDERER_SOFTWARE) || surface->format->format != kTextureFormat)
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_Texture* t = SDL_CreateTexture(renderer, kTextureFormat, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(t);
+        return nullptr;
+    }
+    return t;
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size canvas) : renderer_(renderer), canvas_(canvas) {}
 
 void SdlRenderer::beginFrame(Color4 clear) {
@@ -82,6 +95,10 @@ void SdlRenderer::drawTexture(const TextureDraw& draw) {
     SDL_SetTextureBlendMode(tex, sdlBlend(draw.blend, tex, draw.opacity));
     bool upright = std::abs(m.b) <= eps && std::abs(m.c) <= eps;
     bool orthogonal = std::abs(m.a * m.c + m.b * m.d) <= eps * scale;
+    // SDL turns or rasterises a whole copy of a picture before it blends it: large ones are
+    // mapped straight into a software target.
+    bool large = (r.u1 - r.u0) * (r.v1 - r.v0) > kMappedTexels;
+    if (!upright && (large || !orthogonal) && drawMapped(tex, m, r, draw)) return;
     if (!upright && !orthogonal) {
         // Geometry takes its modulation from the vertices.
         drawGeometry(tex, m, r, trim.size, draw);
@@ -161,6 +178,95 @@ void SdlRenderer::drawGeometry(SDL_Texture* tex, const Affine& m, const TexelRan
     SDL_SetTextureAlphaMod(tex, 255);
     lastCall_ = DrawCall::Geometry;
     SDL_RenderGeometry(renderer_, tex, quad, 4, kIndices, 6);
+}
+
+bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange& r, const TextureDraw& draw) {
+    if (!target_ || target_->format->format != kTextureFormat) return false;
+    int access = 0;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(tex, &format, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != kTextureFormat)
+        return false;
+    Affine inv = m.inverted();
+    if (inv.a == 0 && inv.b == 0 && inv.c == 0 && inv.d == 0) return true;  // flat: nothing to draw
+    // Earlier draws are still queued: they go first.
+    SDL_RenderFlush(renderer_);
+    void* texels = nullptr;
+    int texPitch = 0;
+    if (SDL_LockTexture(tex, nullptr, &texels, &texPitch) != 0) return false;
+
+    Point c[4] = {m.apply({r.u0, r.v0}), m.apply({r.u1, r.v0}), m.apply({r.u0, r.v1}), m.apply({r.u1, r.v1})};
+    float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+    float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
+    int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(target_->h, static_cast<int>(std::ceil(maxY)));
+    int iu0 = static_cast<int>(std::floor(r.u0)), iu1 = static_cast<int>(std::ceil(r.u1)) - 1;
+    int iv0 = static_cast<int>(std::floor(r.v0)), iv1 = static_cast<int>(std::ceil(r.v1)) - 1;
+
+    SDL_BlendMode mode = sdlBlend(draw.blend, tex, draw.opacity);
+    bool tinted = !(draw.tint == Color3{});
+    const uint32_t alphaMod = draw.opacity, tr = draw.tint.r, tg = draw.tint.g, tb = draw.tint.b;
+    auto* dstBase = static_cast<Uint8*>(target_->pixels);
+    auto* srcBase = static_cast<const Uint8*>(texels);
+
+    for (int y = y0; y < y1; ++y) {
+        // Texel under the centre of pixel (x, y): base + step * x.
+        float py = y + 0.5f;
+        float uBase = inv.a * 0.5f + inv.c * py + inv.tx, vBase = inv.b * 0.5f + inv.d * py + inv.ty;
+        float xl = std::max(0.0f, std::floor(minX)), xr = std::min(static_cast<float>(target_->w), std::ceil(maxX));
+        // The pixels whose texel lies inside the range, from each axis's two bounds.
+        auto narrow = [&](float base, float step, float lo, float hi) {
+            if (std::abs(step) < 1e-12f) {
+                if (base < lo || base >= hi) xr = xl;
+                return;
+            }
+            float a = (lo - base) / step, b = (hi - base) / step;
+            xl = std::max(xl, std::min(a, b));
+            xr = std::min(xr, std::max(a, b));
+        };
+        narrow(uBase, inv.a, r.u0, r.u1);
+        narrow(vBase, inv.b, r.v0, r.v1);
+        int xs = static_cast<int>(std::ceil(xl)), xe = static_cast<int>(std::ceil(xr));
+        if (xe <= xs) continue;
+        auto* dst = reinterpret_cast<Uint32*>(dstBase + y * target_->pitch);
+        float u = uBase + inv.a * xs, v = vBase + inv.b * xs;
+        for (int x = xs; x < xe; ++x, u += inv.a, v += inv.b) {
+            int iu = std::clamp(static_cast<int>(u), iu0, iu1), iv = std::clamp(static_cast<int>(v), iv0, iv1);
+            uint32_t s = reinterpret_cast<const Uint32*>(srcBase + iv * texPitch)[iu];
+            if (mode == SDL_BLENDMODE_NONE && !tinted) {
+                dst[x] = s;
+                continue;
+            }
+            uint32_t sa = (s >> 24) * alphaMod / 255;
+            uint32_t sr = s >> 16 & 255, sg = s >> 8 & 255, sb = s & 255;
+            if (tinted) {
+                sr = sr * tr / 255;
+                sg = sg * tg / 255;
+                sb = sb * tb / 255;
+            }
+            if (mode == SDL_BLENDMODE_NONE) {
+                dst[x] = (s & 0xff000000u) | sr << 16 | sg << 8 | sb;
+                continue;
+            }
+            if (sa == 0) continue;
+            uint32_t d = dst[x];
+            uint32_t da = d >> 24, dr = d >> 16 & 255, dg = d >> 8 & 255, db = d & 255;
+            if (mode == SDL_BLENDMODE_ADD) {
+                dr = std::min(255u, dr + sr * sa / 255);
+                dg = std::min(255u, dg + sg * sa / 255);
+                db = std::min(255u, db + sb * sa / 255);
+            } else {
+                uint32_t keep = 255 - sa;
+                dr = (sr * sa + dr * keep) / 255;
+                dg = (sg * sa + dg * keep) / 255;
+                db = (sb * sa + db * keep) / 255;
+                da = sa + da * keep / 255;
+            }
+            dst[x] = da << 24 | dr << 16 | dg << 8 | db;
+        }
+    }
+    SDL_UnlockTexture(tex);
+    lastCall_ = DrawCall::Mapped;
+    return true;
 }
 
 }  // namespace engine::sdl

@@ -14,18 +14,26 @@ enum class DrawCall : uint8_t {
     Copy,      // upright, maybe flipped: a plain (scaled) copy
     Rotated,   // a rotation with per-axis scale and flip
     Geometry,  // a true skew: two textured triangles
+    Mapped,    // a large turned or skewed picture, mapped pixel by pixel into a software target
 };
 
 // The pixel format pictures are stored in, and the headless surface's.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 // Marks a texture whose pixels are all opaque: drawn fully opaque, it is copied, not blended.
 void markOpaque(SDL_Texture* texture);
+// Uploads a surface of kTextureFormat. A software renderer's textures stay readable (streaming),
+// so large turned pictures can be mapped directly.
+SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* surface);
 
 class SdlRenderer final : public Renderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer, Size canvas = {kCanvasWidth, kCanvasHeight});
 
     void setCanvasSize(Size canvas) { canvas_ = canvas; }
+    // The software renderer's target surface (kTextureFormat). Given, turned pictures of more
+    // than kMappedTexels are drawn into it directly: SDL would turn a whole copy of each first.
+    void setSoftwareTarget(SDL_Surface* target) { target_ = target; }
+    static constexpr int kMappedTexels = 256 * 256;
     Size canvasSize() const { return canvas_; }
     // Reads the output size and clears it; call at the start of every frame.
     void beginFrame(Color4 clear = {0, 0, 0, 255});
@@ -47,8 +55,10 @@ private:
     void drawRotated(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r);
     void drawGeometry(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r, Size pixels,
                       const TextureDraw& draw);
+    bool drawMapped(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r, const TextureDraw& draw);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_ = nullptr;
     Size canvas_;
     int outW_ = 0, outH_ = 0;
     Affine toPixels_;  // canvas points -> output pixels

@@ -75,7 +75,7 @@ Texture SdlTextureSource::load(std::string_view name) {
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, kTextureFormat, 0);
     SDL_FreeSurface(loaded);
     if (!surface) return placeholder("could not be converted: ", SDL_GetError());
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* tex = uploadSurface(renderer_, surface);
     Size stored{static_cast<float>(surface->w), static_cast<float>(surface->h)};
     SDL_FreeSurface(surface);
     if (!tex) return placeholder("could not be uploaded: ", SDL_GetError());
