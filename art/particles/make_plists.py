@@ -121,6 +121,20 @@ EFFECTS = {
         finish=(1.0, 0.8, 0.9, 0.0),
         textureFileName="p_twinkle.png",
     ),
+    # A coin lands in the mini-games' counter: a short golden pop of stars around it. The mini-games
+    # keep their effects in miniGame/, here as in the assets.
+    "miniGame/p_coin.plist": dict(
+        maxParticles=24, duration=0.12, emissionRate=200.0,
+        particleLifespan=0.6, particleLifespanVariance=0.15,
+        angleVariance=180.0, speed=170.0, speedVariance=50.0, gravityy=-150.0,
+        radialAcceleration=-150.0, sourcePositionVariancex=8.0, sourcePositionVariancey=8.0,
+        startParticleSize=30.0, startParticleSizeVariance=8.0,
+        finishParticleSize=6.0, finishParticleSizeVariance=3.0,
+        rotationStartVariance=180.0, rotationEndVariance=360.0,
+        start=(1.0, 0.85, 0.3, 1.0), startVar=(0.0, 0.1, 0.2, 0.0),
+        finish=(1.0, 0.95, 0.6, 0.3),
+        textureFileName="p_star.png",
+    ),
 }
 
 COLOUR_KEYS = ("Red", "Green", "Blue", "Alpha")
@@ -149,6 +163,7 @@ def main():
     for name, overrides in EFFECTS.items():
         values = dict(BASE)
         values.update(overrides)
+        (HERE / name).parent.mkdir(exist_ok=True)
         with open(HERE / name, "wb") as f:
             plistlib.dump(as_plist(values), f, sort_keys=True)
 
