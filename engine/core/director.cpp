@@ -107,6 +107,7 @@ void Director::applyRequests() {
                     break;
                 }
                 stack_.pop_back();
+                enter(*stack_.back());  // the scene underneath runs again: it enters once more
                 break;
         }
         updateTicking();

@@ -72,7 +72,8 @@ public:
     // A node is going away: drop any touch it holds. Called by Node's destructor.
     void forgetNode(Node* node);
 
-    // Told whenever a scene enters (at the start of its transition), with the scene's name.
+    // Told whenever a scene enters (at the start of its transition, or when a pop brings it back),
+    // with the scene's name.
     void setSceneObserver(std::function<void(const Scene&)> fn) { sceneObserver_ = std::move(fn); }
 
 private:
