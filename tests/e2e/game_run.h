@@ -1,0 +1,95 @@
+#pragma once
+// Runs the real binary headless by script, with its store, trace and seed in a fresh folder, and
+// reads back what it left: the trace lines and the stored integers.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+struct TraceLine {
+    double seconds;
+    std::string kind, what;
+};
+
+class GameRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/atelier_e2e_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Runs the game headless with the script (and any further options, e.g. "--start", NAME);
+    // returns its exit status (-1 when it did not exit).
+    int play(const std::string& script, double runForSec, const std::vector<std::string>& more = {}) {
+        std::ofstream(dir / "script.txt") << script;
+        std::vector<std::string> args = {ATELIER_BINARY, "--headless", "--store", (dir / "store.db").string(),
+                                         "--script", (dir / "script.txt").string(), "--trace",
+                                         (dir / "trace.txt").string(), "--seed", "1", "--ads", "none",
+                                         "--mute", "--run-for", std::to_string(runForSec)};
+        args.insert(args.end(), more.begin(), more.end());
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        pid_t pid = 0;
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
+
+    std::vector<TraceLine> trace() const {
+        std::vector<TraceLine> out;
+        std::ifstream in(dir / "trace.txt");
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream fields(line);
+            TraceLine t;
+            if (fields >> t.seconds >> t.kind >> t.what) out.push_back(t);
+        }
+        return out;
+    }
+    std::vector<TraceLine> scenes() const {
+        std::vector<TraceLine> out;
+        for (auto& t : trace())
+            if (t.kind == "scene") out.push_back(t);
+        return out;
+    }
+
+    // Every integer the store holds, read as the game's settings table lays it out.
+    std::map<std::string, long long> store() const {
+        std::map<std::string, long long> out;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2((dir / "store.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db);
+            return out;
+        }
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, value FROM settings WHERE type = 'int'", -1, &st, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(st) == SQLITE_ROW)
+                out[reinterpret_cast<const char*>(sqlite3_column_text(st, 0))] = sqlite3_column_int64(st, 1);
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return out;
+    }
+
+    fs::path dir;
+};
+
+}  // namespace e2e
