@@ -104,7 +104,8 @@ def lips(n):
                 f'<path d="M 286 338 Q 290 330 297 331" fill="none" stroke="{WHITE}" stroke-width="4" '
                 f'stroke-linecap="round" opacity="0.8"/>'
                 f'<ellipse cx="314" cy="362" rx="7" ry="3.5" fill="{WHITE}" opacity="0.7"/>')
-    s = (f'<path d="{UPPER}" fill="{shade(c, 0.18)}" {LINE} stroke-width="4"/>'
+    upper = '#ff94b4' if c == PINK else shade(c, 0.12)
+    s = (f'<path d="{UPPER}" fill="{upper}" {LINE} stroke-width="4"/>'
          f'<path d="{LOWER}" fill="{c}" {LINE} stroke-width="4"/>'
          f'<path d="{MEET}" fill="none" {LINE} stroke-width="3.5"/>'
          f'<ellipse cx="312" cy="362" rx="10" ry="4.5" fill="{WHITE}" opacity="0.75"/>'
@@ -113,7 +114,7 @@ def lips(n):
         for (x, y, r) in ((284, 356, 2.6), (296, 366, 2.2), (322, 352, 2.4), (328, 362, 2.0), (300, 338, 2.0),
                           (318, 336, 2.2), (306, 368, 1.8)):
             s += f'<circle cx="{x}" cy="{y}" r="{r}" fill="{SUNNY if (x + y) % 3 else WHITE}"/>'
-        s += gw.sparkle(346, 328, 10, WHITE, f'{LINE} stroke-width="2.5"')
+        s += gw.sparkle(334, 325, 9, WHITE, f'{LINE} stroke-width="2.5"')
     return s
 
 
@@ -368,7 +369,7 @@ def write_buttons():
         out(f'sfm_btn_1_{n + 1}.png', 100, 100, item_button(inner))
         # blushes: her face, cheeks in the middle
         face = mini_face(with_blush=False) + gw.hair_bob() + blush(n)
-        out(f'sfmp_btn_blush_1_{n + 1}.png', 100, 100, item_button(zoom(50, 50, 0.42, 305, 300, face), SKY))
+        out(f'sfmp_btn_blush_1_{n + 1}.png', 100, 100, item_button(zoom(50, 46, 0.42, 305, 318, face), SKY))
         # bands: the top of her head with the band
         head = HAIR_CLIP + mini_face() + gw.hair_bob() + band(n)
         out(f'sfmp_btn_band_1_{n + 1}.png', 100, 100, item_button(zoom(50, 54, 0.34, 305, 210, head), PINK))
