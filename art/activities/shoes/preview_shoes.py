@@ -27,6 +27,8 @@ SSD_ITEMS = [(80 + 15, y + 85) for y in (828, 713, 593, 478, 358, 248)]
 SSD_CATS = [(x, 148) for x in (100, 250, 400, 550)]
 SDE_ITEMS = [(x, 148) for x in (80, 180, 280, 380, 480, 580)]
 SDE_CATS = [(x, 288) for x in (100, 250, 400, 550)]
+# the dress scene's backdrop and panel, until they are drawn
+STAND_INS = {'sdd_bg.jpg': 'ssd_bg.jpg', 'sdd_bar.png': 'ssd_bar.png'}
 FRAME = [('c_coin_menu.png', 320, 1008), ('c_btn_next.png', 540, 988)]
 
 
@@ -93,6 +95,9 @@ def compose(name, items):
     boxes = []
     for (pic, x, y) in items:
         path = os.path.join(ROOT, pic)
+        if not os.path.exists(path) and pic in STAND_INS:
+            pic = STAND_INS[pic]
+            path = os.path.join(ROOT, pic)
         if not os.path.exists(path):
             print('missing', pic)
             continue
