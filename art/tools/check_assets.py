@@ -151,7 +151,13 @@ def check(art_dir, code_root):
                 for texture in re.findall(r"<key>textureFileName</key>\s*<string>([^<]+)</string>", f.read()):
                     if texture in loaded:
                         loaded[texture] = True
+    # A screen's family is its prefix within one manifest: a picture one screen borrows from another
+    # screen's family (the hair scene's item tray) does not make the lender's own pictures due.
+    def manifest_family(e):
+        return (e.where.rsplit(":", 1)[0], family(e.output))
+
     loaded_families = {family(e.output) for e in entries if loaded[e.output]}
+    loaded_manifest_families = {manifest_family(e) for e in entries if loaded[e.output]}
     game_complete = all(p in loaded_families for p in SCREEN_PREFIXES)
     missing_screens = [p for p in SCREEN_PREFIXES if p not in loaded_families]
 
@@ -160,7 +166,7 @@ def check(art_dir, code_root):
         if loaded[e.output]:
             continue
         fam = family(e.output)
-        strict = (fam in loaded_families) if fam in SCREEN_PREFIXES else game_complete
+        strict = (manifest_family(e) in loaded_manifest_families) if fam in SCREEN_PREFIXES else game_complete
         line = f"{e.where}: '{e.output}' is not loaded by any code"
         (failures if strict else pending).append(line)
 
