@@ -178,12 +178,12 @@ void MiniRound::buildFinalPanel() {
 
 // 3, 2, 1, GO!: each badge pops in, stays 0.6 s and pops out; play starts 3.5 s after building.
 void MiniRound::startCountdown() {
-    auto step = [this](bool popBackIn) {
-        return seq(delay(kCountdownShowSec), scaleTo(kCountdownPopSec, 0), call([this] { countdownStepDone(); }),
-                   popBackIn ? scaleTo(kCountdownPopSec, 1) : delay(0));
+    auto popIn = [] { return scaleTo(kCountdownPopSec, 1); };
+    auto step = [this] {
+        return seq(delay(kCountdownShowSec), scaleTo(kCountdownPopSec, 0), call([this] { countdownStepDone(); }));
     };
-    countdownNumber_->runAction(seq(delay(kCountdownWaitSec), scaleTo(kCountdownPopSec, 1), step(true), step(true),
-                                    step(true), step(false)));
+    countdownNumber_->runAction(
+        seq(delay(kCountdownWaitSec), popIn(), step(), popIn(), step(), popIn(), step(), popIn(), step()));
 }
 
 void MiniRound::countdownStepDone() {
