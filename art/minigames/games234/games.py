@@ -28,7 +28,37 @@ def game3(p, boxes=(2, 1, 6, 0), tools=(1, 2, 2, 1), rot=0):
     return scene + p.frame()
 
 
+FLY = {1: ((-155, 313, (1, 0.9)), (-150, 313, (0, 0.9)), (-155, 313, (1, 0.6)), (-150, 313, (0, 0.6))),
+       2: ((-155, 308, (1, 1)), (-150, 308, (0, 1)), (-153, 308, (1, 0.6)), (-147, 308, (0, 0.6))),
+       3: ((-158, 338, (1, 0.9)), (-145, 338, (0, 0.9)), (-160, 338, (1, 0.7)), (-145, 338, (0, 0.7)))}
+BODY = (305, 455)
+
+
+def fly(f, x, y, wing=(0, 0), leg=(0, 0), shift=BODY[0]):
+    """Fly f with its body centred at (x, y); parts at the table's points, x moved by shift."""
+    w, h = BODY
+    ox, oy = x - w / 2, y - h / 2
+    parts = []
+    for k, (px, py, anc) in enumerate(FLY[f]):
+        name = M + (f"mg_p4_fly_{f}_feather_{k % 2 + 1}.png" if k < 2 else f"mg_p4_fly_{f}_leg_{k % 2 + 1}.png")
+        rot = wing[k % 2] if k < 2 else leg[k % 2]
+        parts.append((name, ox + px + shift, oy + py, 1, anc, {"rot": rot}))
+    return parts[2:] + [(M + f"mg_p4_fly_{f}.png", x, y)] + parts[:2]
+
+
+def game4(p):
+    base = [(M + "mg_p4_bg.jpg", 320, 548)]
+    over = [(M + "mg_p4_bg1.png", 320, 548)]
+    flying = fly(1, 150, 330, (-45, 45), (5, -5)) + fly(2, 470, 560, (20, -20)) + fly(3, 230, 700, (0, 0), (-5, 5))
+    p.compose("game4", base + flying + over + p.frame())
+    swat = fly(1, 150, 330) + [(M + "mg_p4_fly_2_died.png", 470, 560), (M + "mg_p4_fly_3_died.png", 250, 690, 0.5)]
+    p.compose("game4_swat", base + swat + over + p.frame())
+    p.compose("game4_takeoff", base + fly(1, 120, 48) + fly(2, 320, 48) + fly(3, 520, 48) + over + p.frame())
+    p.compose("game4_literal", base + fly(1, 420, 500, shift=0) + over + p.frame())
+
+
 def screens(p):
+    game4(p)
     game2(p)
     p.compose("game3", game3(p))
     p.compose("game3_sway", game3(p, rot=1))
