@@ -20,6 +20,7 @@ import importlib.util
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -75,7 +76,11 @@ def parse_params(tokens, where):
 
 
 def parse_line(line, where):
-    tokens = line.split()
+    # Quotes let a name hold a space, as some of the game's names do: "sfm_bar 1.png".
+    try:
+        tokens = shlex.split(line, comments=False)
+    except ValueError as e:
+        raise BuildError(f"{where}: bad quoting ({e}): {line.strip()}")
     if len(tokens) < 3:
         raise BuildError(f"{where}: bad line (expected '<output> <WxH|copy|sound|font> <source> ...'): {line.strip()}")
     output, kind, source, rest = tokens[0], tokens[1], tokens[2], tokens[3:]

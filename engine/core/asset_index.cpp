@@ -12,10 +12,13 @@ void AssetIndex::load(const std::string& assetRoot) {
     std::ifstream in(assetRoot + "/index.tsv");
     std::string line;
     while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string name;
+        // The name ends at the first tab: names may hold spaces.
+        auto tab = line.find('\t');
+        if (tab == std::string::npos) continue;
+        std::string name = line.substr(0, tab);
+        std::istringstream fields(line.substr(tab + 1));
         float w, h, x, y, tw, th;
-        if (!(fields >> name >> w >> h >> x >> y >> tw >> th)) continue;
+        if (!(fields >> w >> h >> x >> y >> tw >> th)) continue;
         // The index counts rows from the top; pictures count y up from the bottom.
         entries_[name] = {{w, h}, {{x, h - y - th}, {tw, th}}};
     }
