@@ -65,3 +65,6 @@ def screens(p):
     zones = game3(p) + [(M + "mg_p3_side.png", 90, 548, 1, (0.5, 0.5), {"alpha": 1}),
                         (M + "mg_p3_side.png", 550, 548, 1, (0.5, 0.5), {"alpha": 1})]
     p.compose("game3_zones", zones)
+    # the start: boxes 3 and 4 not grown in yet
+    p.compose("game3_start", [i for i in game3(p, boxes=(4, 7, 0, 0), tools=(0, 1, 1, 0))
+                              if not (i[0].startswith(M + "mg_p3_box") and i[2] == 528)])
