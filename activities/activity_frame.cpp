@@ -371,10 +371,17 @@ void ActivityFrame::playMiniStore(Node* sender) {
 
 // --- Finishing and leaving -------------------------------------------------------------------------
 
+void ActivityFrame::replaceWith(std::unique_ptr<Scene> next, float fadeSec) {
+    if (leaving_ || !next) return;
+    leaving_ = true;
+    Director::get().replaceScene(std::move(next), fadeSec);
+}
+
 void ActivityFrame::leaveTo(std::unique_ptr<Scene> next) {
+    if (leaving_) return;
     stopAllActions();
     unscheduleAll();
-    Director::get().replaceScene(std::move(next), kLeaveFadeSec);
+    replaceWith(std::move(next), kLeaveFadeSec);
 }
 
 void ActivityFrame::levelComplete(Node* sender) {
@@ -424,7 +431,7 @@ void ActivityFrame::onBackKey() {
             paused_ = true;
             privateMessage("showSlot1");
             if (config_.backKeyClicks) audio().playEffect(kClick);
-            Director::get().replaceScene(Scene_Home::createScene(), kLeaveFadeSec);
+            replaceWith(Scene_Home::createScene(), kLeaveFadeSec);
             runAction(seq(delay(kBackGuardSec), call([this] { backGuard_ = paused_ = false; })));
             break;
         case BackKeyVariant::PauseOnly:

@@ -128,6 +128,10 @@ protected:
     // A locked item was touched: the coin store comes up with its price.
     void openCoinStore(int category, int slot);
     void showFinishButton();
+    // Every way out goes through here: once the scene is leaving, a step still running in it
+    // during the fade cannot send the player anywhere else.
+    void replaceWith(std::unique_ptr<engine::Scene> next, float fadeSec);
+    bool isLeaving() const { return leaving_; }
     // The cheer that goes with a sparkle: category 0 favours cheers 1 and 8, the others cheer 8.
     void playRandomCheer();
 
@@ -154,6 +158,7 @@ private:
     bool paused_ = false;     // the back key's one-second pause
     bool completed_ = false;  // the completion panel is up, for good
     bool backGuard_ = false;
+    bool leaving_ = false;
     bool touchSparkRunning_ = false;
 
     std::array<std::array<std::string, kSlotCount>, kCategoryCount> unlockKeys_{};

@@ -261,7 +261,7 @@ void Scene_Washing::pluck(int i) {
 void Scene_Washing::handOver() {
     MyClass::Sparking(sparkleEffect(), kLastSparkCheers);
     runAction(seq(delay(kHandOverSec),
-                  call([] { Director::get().replaceScene(Scene_Hairs::createScene(), kHandOverFadeSec); })));
+                  call([this] { replaceWith(Scene_Hairs::createScene(), kHandOverFadeSec); })));
 }
 
 // --- Dripping -------------------------------------------------------------------------------------------

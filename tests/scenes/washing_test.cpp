@@ -195,6 +195,17 @@ TEST_F(WashingTest, TheFrameShowsTheStoredBalanceAndHidesTheMiniGameButton) {
     EXPECT_EQ(w->counterLabel()->string(), "415");
 }
 
+TEST_F(WashingTest, TheBackKeyDuringTheLastPluckStillEndsAtHome) {
+    play.start();
+    play.playThrough(8);
+    play.reachEyebrow(1);
+    h.step(3.3f);
+    h.back();
+    h.step(2.0f);
+    EXPECT_EQ(sceneName(h), "Scene_Home");
+    EXPECT_FALSE(h.director().isInTransition());
+}
+
 TEST_F(WashingTest, TheBackKeyReturnsHomeOnce) {
     play.start();
     h.back();
