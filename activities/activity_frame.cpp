@@ -297,7 +297,7 @@ void ActivityFrame::award(int32_t coins) {
     flyingCoin_->stopAllActions();
     flyingCoin_->setPosition(kCentre);
     shown_ = balance_;
-    MyClass::coins(flyingCoin_, counterLabel_, balance_);
+    MyClass::coins(flyingCoin_, counterLabel_, balance_, config_.counterAt);
     settings().setInt(keys::kCoin, balance_);
     balance_ = settings().getInt(keys::kCoin, 0);
 }
@@ -339,7 +339,7 @@ void ActivityFrame::buyCoin(Node* sender) {
     flyingCoin_->setPosition(config_.coinStarts[slot]);
     balance_ = subtractCoins(balance_, price);
     shown_ = balance_;
-    MyClass::coins(flyingCoin_, counterLabel_, balance_);
+    MyClass::coins(flyingCoin_, counterLabel_, balance_, config_.counterAt);
     const std::string& key = unlockKeys_[row][slot - 2];
     {
         // Paid and unlocked in one commit: a crash never takes coins without the item.

@@ -106,11 +106,13 @@ void MyClass::levelComplete(Node* panel, ParticleSystem* effect) {
     })));
 }
 
-void MyClass::coins(Node* coin, Label* label, int32_t total) {
+void MyClass::coins(Node* coin, Label* label, int32_t total) { coins(coin, label, total, kCoinCounter); }
+
+void MyClass::coins(Node* coin, Label* label, int32_t total, Point counterAt) {
     coin->setVisible(true);
     coin->setScale(kCoinStartScale);
     audio().playEffect(kCoinSound);
-    coin->runAction(together(seq(moveTo(kCoinFlightSec, kCoinCounter), call([coin, label, total] {
+    coin->runAction(together(seq(moveTo(kCoinFlightSec, counterAt), call([coin, label, total] {
                                      label->setString(std::to_string(total));
                                      coin->setVisible(false);
                                  })),

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/geometry.h"
+
 namespace engine {
 class Label;
 class Node;
@@ -26,6 +28,8 @@ public:
     static void levelComplete(engine::Node* panel, engine::ParticleSystem* effect);
     // The coin grows, flies to the counter at (320, 808) in 0.5 s and the label then shows total.
     static void coins(engine::Node* coin, engine::Label* label, int32_t total);
+    // The same flight to a counter elsewhere (the activities keep theirs at the top of the screen).
+    static void coins(engine::Node* coin, engine::Label* label, int32_t total, engine::Point counterAt);
     // As above, flying to the label itself; the effect bursts there for 1 s on arrival.
     static void coins(engine::Node* coin, engine::Label* label, engine::ParticleSystem* effect, int32_t total);
     // The coin store rises from below the screen to the centre and bounces.
