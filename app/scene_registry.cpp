@@ -9,6 +9,7 @@
 #include "app/scene_splash.h"
 #include "bridge/reward_video.h"
 #include "minigames/mini_play1.h"
+#include "minigames/mini_play2.h"
 #include "minigames/mini_selection.h"
 
 namespace {
@@ -30,6 +31,7 @@ constexpr SceneEntry kScenes[] = {
     {"Reward_Video", &Reward_Video::createScene},
     {"miniSelection", &miniSelection::createScene},
     {"miniPlay1", &miniPlay1::createScene},
+    {"miniPlay2", &miniPlay2::createScene},
 };
 
 }  // namespace

@@ -135,6 +135,20 @@ EFFECTS = {
         finish=(1.0, 0.95, 0.6, 0.3),
         textureFileName="p_star.png",
     ),
+    # An animal is caught in its outline: a wide ring of coloured stars bursts out of it and drifts
+    # down, big enough to read around a picture of 300 points.
+    "miniGame/p_particle.plist": dict(
+        maxParticles=60, duration=0.2, emissionRate=300.0,
+        particleLifespan=0.8, particleLifespanVariance=0.2,
+        angleVariance=180.0, speed=420.0, speedVariance=120.0, gravityy=-300.0,
+        radialAcceleration=-250.0, sourcePositionVariancex=60.0, sourcePositionVariancey=60.0,
+        startParticleSize=44.0, startParticleSizeVariance=12.0,
+        finishParticleSize=10.0, finishParticleSizeVariance=4.0,
+        rotationStartVariance=180.0, rotationEndVariance=360.0,
+        start=(1.0, 0.65, 0.55, 1.0), startVar=(0.0, 0.35, 0.45, 0.0),
+        finish=(1.0, 0.9, 0.6, 0.3),
+        textureFileName="p_star.png",
+    ),
 }
 
 COLOUR_KEYS = ("Red", "Green", "Blue", "Alpha")

@@ -108,17 +108,18 @@ TEST_F(MiniSelectionTest, CardsSwayAndGrowInAfterASecond) {
 TEST_F(MiniSelectionTest, GameOneStartsHalfASecondAfterItsCardAndTheOthersOnlyClick) {
     miniSelection* menu = open();
     h.step(kCardsUpSec);
-    for (int k : {2, 3, 4}) {
+    constexpr int kNotYet[] = {3, 4};
+    for (int k : kNotYet) {
         h.tap(menu->gameButton(k)->position());
         EXPECT_FLOAT_EQ(menu->gameButton(1)->scale(), 1);
         h.step(2.05f);
         EXPECT_EQ(h.scene()->name(), "miniSelection") << "game " << k << " is not built yet";
         EXPECT_FALSE(menu->isBusy());
     }
-    EXPECT_EQ(h.audio.count("effect", kClick), 3);
+    EXPECT_EQ(h.audio.count("effect", kClick), 2);
 
     h.tap(menu->gameButton(1)->position());
-    EXPECT_EQ(h.audio.count("stopAllEffects"), 4);
+    EXPECT_EQ(h.audio.count("stopAllEffects"), 3);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(menu->gameButton(k)->position(), kCardAt[k - 1]) << "back in place";
     h.step(0.2f);
     EXPECT_NEAR(menu->gameButton(1)->scale(), 1.15f, 0.001f);
