@@ -365,7 +365,7 @@ def write_dress_cloth():
         body = dress_defs() + (dress_piece() if n == 1 else scrap(DRESS_SCRAPS[n], 'dressdots', DRESS, 'nodress', ROSE_DARK))
         out(f'sdd_cloth_piece_{n}.png', CLOTH_W, CLOTH_H, game(CLOTH_W, CLOTH_H, 320, 648, body))
     for d, (x, y) in enumerate(DIRT_SPOTS, 1):
-        out(f'sdd_dirt_{d}.png', DIRT_W, DIRT_H, game(DIRT_W, DIRT_H, 320, 648, dirt_blob(x - 30, y - 22, 1.0, d)))
+        out(f'sdd_dirt_{d}.png', DIRT_W, DIRT_H, game(DIRT_W, DIRT_H, 320, 648, dirt_blob(x - 35, y + 8, 1.0, d)))
 
 
 def write_wrinkle():
