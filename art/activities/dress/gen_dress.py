@@ -17,6 +17,8 @@ Where things lie (game points):
     bag (piece 1)            x 158..508, y 470..888; fold 1 turns the part under y 588 up (front
                              pocket to y 706), fold 2 turns the top corners down (tabs y 808..848)
     seams                    zig-zags along x 110..190 and 450..530, y 588..848
+    dirt                     blobs round each spot + (-35, 8), where the spray's mist lands when it stands
+                             at spot + (60, -60) (its nozzle is then at spot + (-5, 33))
     tools                    spray nozzle at its own (10, 263); scissors' tips at (50, 178);
                              needle tip 105 left of and 80 below its centre (mirrored: right)
 """
@@ -231,8 +233,6 @@ def write_background():
     s.append(f'<path d="M -10 20 Q 160 70 320 30 Q 480 -10 650 40" fill="none" stroke="{LAV}" stroke-width="4" opacity="0.8"/>')
     cols = [PINK, '#c8f0e2', '#fff0b8', '#d8ccff', '#cde9fb']
     for i, x in enumerate(range(20, 640, 64)):
-        t = x / 640
-        y = 20 + 50 * t * (1 - t) * 4 - 30 * t if x < 320 else 30 + 10 * (x - 320) / 320
         y = 30 + 26 * math.sin(math.pi * x / 320) * (1 if x < 320 else -0.4)
         s.append(f'<path d="M {x - 18} {y} L {x + 18} {y} L {x} {y + 34} Z" fill="{cols[i % 5]}" '
                  f'stroke="{LAV}" stroke-width="3" stroke-linejoin="round" opacity="0.95"/>')
@@ -438,7 +438,6 @@ def spray(pressed):
     # bottle
     s.append(f'<path d="M 70 132 L 118 132 L 122 160 Q 146 176 146 206 L 146 312 Q 146 334 124 334 L 52 334 '
              f'Q 30 334 30 312 L 30 206 Q 30 176 62 160 Z" fill="{MINT}" {LINE} stroke-width="6"/>')
-    s.append(f'<path d="M 32 236 L 144 236 L 144 240 L 32 240 Z" fill="none"/>')
     s.append(f'<rect x="44" y="224" width="88" height="70" rx="16" fill="{WHITE}" {LINE} stroke-width="4"/>')
     s.append(f'<path d="{heart_path(88, 258, 16)}" fill="{ROSE}" {LINE} stroke-width="3"/>')
     s.append(f'<path d="M 46 196 Q 44 240 46 300" fill="none" stroke="{WHITE}" stroke-width="7" stroke-linecap="round" opacity="0.6"/>')
@@ -499,8 +498,8 @@ def write_tools():
          f'<circle cx="84" cy="44" r="12" fill="{O}" opacity="0.3"/>')
     out('sdd_pin_shade.png', 130, 130, s)
 
-    # hint hand, 150 x 170, pointing down: the fingertip is at (50, 164), 21 points above the bottom centre's
-    # line and 25 left of the middle, so it touches the spot the hand is placed 100 points above.
+    # hint hand, 150 x 170: the shared hand turned to point down. Its fingertip is at pixel (50, 164), 25 left of
+    # and 79 below the centre, so a hand placed 100 points above a spot touches (spot x - 25, spot y + 21).
     hand = open(os.path.join(ART, 'activities', 'shared', 'p3_hand.svg')).read()
     inner = hand.split('>', 1)[1].rsplit('</svg>', 1)[0]
     out('sdd_hand.png', 150, 170, f'<g transform="matrix(1 0 0 -1 0 170)">{inner}</g>')
