@@ -5,27 +5,16 @@ of a full-canvas picture.
 """
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))  # art/, for the shared palette
+from palette import *  # noqa: E402,F401,F403
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.dirname(os.path.dirname(HERE))
 W, H = 640, 1096
 
-O = '#4a2c4f'
-ROSE = '#ff6f9c'
-PINK = '#ffb3c9'
-LAV = '#b79cff'
-VIOLET = '#7e5bd6'
-MINT = '#6fd6b5'
-SKY = '#7cc8f7'
-SUNNY = '#ffd45e'
-ORANGE = '#ff9f5a'
-SKIN = '#ffd9c0'
-BLUSH = '#ff9eb0'
-HAIR = '#8a4b2a'
-CREAM = '#fff4e3'
-WHITE = '#ffffff'
 
-LINE = f'stroke="{O}" stroke-linejoin="round" stroke-linecap="round"'
 
 MANIFEST = []   # (output, w, h, source relative to art/)
 
