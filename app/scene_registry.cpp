@@ -1,6 +1,7 @@
 #include "app/scene_registry.h"
 
 #include "activities/scene_hairs.h"
+#include "activities/scene_shoes_decoration.h"
 #include "activities/scene_washing.h"
 #include "app/scene_daily_bonus.h"
 #include "app/scene_home.h"
@@ -28,6 +29,7 @@ constexpr SceneEntry kScenes[] = {
     {"Scene_Loading", &Scene_Loading::createScene},
     {"Scene_Washing", &Scene_Washing::createScene},
     {"Scene_Hairs", &Scene_Hairs::createScene},
+    {"Scene_Shoes_Decoration", &Scene_Shoes_Decoration::createScene},
     {"Reward_Video", &Reward_Video::createScene},
     {"miniSelection", &miniSelection::createScene},
     {"miniPlay1", &miniPlay1::createScene},

@@ -1,0 +1,108 @@
+#pragma once
+// The shoe storyboard's fixed values: the frame's row, the shoe's layers on the stool, the tool
+// bar with its item column, the four categories and the intro's timings, in the order they play.
+#include <array>
+#include <string_view>
+
+#include "activities/activity_frame.h"
+#include "engine/core/geometry.h"
+#include "kit/keys.h"
+
+namespace shoes {
+
+using engine::Point;
+
+// The column of items down the left edge; a bought item's coin starts on its slot.
+inline constexpr SlotPoints kItemSlots{{{80, 828}, {80, 713}, {80, 593}, {80, 478}, {80, 358}, {80, 248}}};
+
+inline constexpr ActivityConfig kFrame{
+    .group = kDecorationGroup,
+    .finishAt = {540, 988},
+    .offersMiniGames = false,
+    .counterAt = {320, 1008},
+    .counterLabelOffset = {25, -2},
+    .sparkleStart = {740, 348},
+    .playAgainScene = "Scene_Shoes_Decoration",
+    .backKey = BackKeyVariant::PauseOnly,
+    .backKeyClicks = false,
+    .finishStopsEffects = false,
+    .finishAnnounces = true,
+    .resetsMakeup = false,
+    .hasIntro = true,
+    .unlockRows = {keys::kDesignRow, keys::kSoleRow, keys::kHeelRow, keys::kShoesRow},
+    .coinStarts = kItemSlots,
+};
+
+constexpr Point kCentre{320, 548};
+constexpr std::string_view kClick = "m_click.mp3";
+
+// --- Nodes, in building order ------------------------------------------------------------------
+constexpr std::string_view kToolBar = "ssd_bar.png";
+constexpr Point kToolBarStart{960, 548};
+constexpr int kToolBarZ = 6;
+constexpr std::string_view kItemBackdrop = "ssd_bar1.png";
+constexpr Point kItemBackdropAt{335, 598};
+constexpr int kItemBackdropZ = 6;
+constexpr std::string_view kBackground = "ssd_bg.jpg";
+constexpr std::string_view kStool = "ssd_stool.png";
+
+// The shoe's layers, bottom to top, one per category; all drawn over the whole canvas.
+enum Category { kSole = 0, kDesign = 1, kHeel = 2, kDecoration = 3 };
+inline constexpr int kCategories = 4;
+struct ShoeLayer {
+    std::string_view firstPicture;
+    int z;
+    bool shown;
+};
+constexpr std::array<ShoeLayer, kCategories> kLayers = {{
+    {"ssd_sole.png", 1, true},  // the bare sole until a sole is chosen
+    {"ssd_design_1.png", 2, false},
+    {"ssd_heel_1.png", 5, false},
+    {"ssd_decoration_1.png", 6, false},
+}};
+constexpr std::string_view kFlyingCopyPicture = "ssd_design_1.png";
+constexpr int kFlyingCopyZ = 1;
+
+constexpr std::array<std::string_view, kCategories> kCategoryPictures = {"ssd_btn_1.png", "ssd_btn_2.png",
+                                                                         "ssd_btn_3.png", "ssd_btn_4.png"};
+constexpr std::array<Point, kCategories> kCategoryHomes = {{{100, 148}, {250, 148}, {400, 148}, {550, 148}}};
+constexpr Point kCategoryWaitOffset{0, -700};  // below the screen until the intro brings it in
+constexpr int kCategoryZ = 7;
+
+// Item buttons and their tags stand a little up and right of the slot they fly from.
+constexpr Point kItemOffset{15, 85};
+constexpr int kItemZ = 8;
+constexpr int kPriceTagZ = 20;
+constexpr SlotPoints kItemButtonsAt{{kItemSlots[0] + kItemOffset, kItemSlots[1] + kItemOffset,
+                                     kItemSlots[2] + kItemOffset, kItemSlots[3] + kItemOffset,
+                                     kItemSlots[4] + kItemOffset, kItemSlots[5] + kItemOffset}};
+
+// --- Categories ---------------------------------------------------------------------------------
+enum FlyingCopy { kCopyA = 0, kCopyB = 1 };
+struct CategoryRow {
+    std::string_view itemButtonPrefix;  // + n + ".png"
+    std::string_view picturePrefix;     // + n + ".png", put on the shoe
+    FlyingCopy copy;
+    Point sparkleAt;
+};
+constexpr std::array<CategoryRow, kCategories> kCategoryRows = {{
+    {"ssd_btn_1_", "ssd_sole_", kCopyA, {290, 648}},
+    {"ssd_btn_2_", "ssd_design_", kCopyA, {280, 498}},
+    {"ssd_btn_3_", "ssd_heel_", kCopyB, {470, 448}},
+    {"ssd_btn_4_", "ssd_decoration_", kCopyA, {290, 358}},
+}};
+
+// --- Intro: the tool bar, then the four category buttons, each with a bump ----------------------
+constexpr std::string_view kArrivalSound = "m_btn.mp3";
+constexpr Point kToolBarHome{320, 548};
+constexpr float kArriveSec = 0.3f;
+constexpr Point kBump{-30, 0};
+constexpr float kBumpSec = 0.1f;
+constexpr float kBetweenButtonsSec = 0.3f;
+constexpr float kIntroTailSec = 0.3f + 1.0f;
+constexpr float kRandomSoundSec = 5.0f;
+
+// --- Applying an item: the copy grows from its slot onto the shoe ------------------------------
+constexpr float kFlightSec = 1.0f;
+
+}  // namespace shoes
