@@ -1,5 +1,6 @@
 #include "app/scene_registry.h"
 
+#include "activities/scene_dress_decoration.h"
 #include "activities/scene_hairs.h"
 #include "activities/scene_shoes_decoration.h"
 #include "activities/scene_washing.h"
@@ -30,6 +31,7 @@ constexpr SceneEntry kScenes[] = {
     {"Scene_Washing", &Scene_Washing::createScene},
     {"Scene_Hairs", &Scene_Hairs::createScene},
     {"Scene_Shoes_Decoration", &Scene_Shoes_Decoration::createScene},
+    {"Scene_Dress_Decoration", &Scene_Dress_Decoration::createScene},
     {"Reward_Video", &Reward_Video::createScene},
     {"miniSelection", &miniSelection::createScene},
     {"miniPlay1", &miniPlay1::createScene},
