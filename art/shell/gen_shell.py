@@ -12,8 +12,8 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # art/, for the shared palette
-from palette import *  # noqa: E402,F401,F403
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))  # art/, for genkit
+from genkit import *  # noqa: E402,F401,F403
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 W, H = 640, 1096

@@ -26,8 +26,8 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))  # art/, for the shared palette
-from palette import *  # noqa: E402,F401,F403
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))  # art/, for genkit
+from genkit import *  # noqa: E402,F401,F403
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.dirname(os.path.dirname(HERE))
@@ -836,17 +836,12 @@ def write_bag_items():
     out('sbd_btn_3.png', 150, 140, category_tile(150, 140, MINT, handle + bag_mini))
 
 
-def write_manifest():
-    lines = ['# Dress and bag scenes: the tailoring tools (spray, iron, pins, scissors) shared by both, the',
-             '# cloth and its pieces, dirt and wrinkle, the dress and bag decorations and their buttons, and',
-             '# the workshop background and tray (also the designer\'s).',
-             '# Sources are written by art/activities/dress/gen_dress.py.', '']
-    width = max(len(n) for (n, _, _, _) in MANIFEST) + 2
-    for (name, w, h, src) in MANIFEST:
-        lines.append(f'{name:<{width}}{f"{w}x{h}":<10}{src}')
-    with open(os.path.join(ART, 'manifest', 'dress.txt'), 'w') as fh:
-        fh.write('\n'.join(lines) + '\n')
-
+def write_dress_manifest():
+    write_manifest(os.path.join(ART, 'manifest', 'dress.txt'),
+                   ['# Dress and bag scenes: the tailoring tools (spray, iron, pins, scissors) shared by both, the',
+                    '# cloth and its pieces, dirt and wrinkle, the dress and bag decorations and their buttons, and',
+                    "# the workshop background and tray (also the designer's).",
+                    '# Sources are written by art/activities/dress/gen_dress.py.'], MANIFEST)
 
 if __name__ == '__main__':
     write_background()
@@ -857,4 +852,4 @@ if __name__ == '__main__':
     write_dress_items()
     write_bag_cloth()
     write_bag_items()
-    write_manifest()
+    write_dress_manifest()

@@ -459,7 +459,7 @@ def write_popup_frame():
             f'<rect x="18" y="22" width="604" height="110" rx="32" fill="none" stroke="{PINK}" stroke-width="5" '
             f'stroke-dasharray="12 10"/>'
             f'<path d="M 60 20 L 580 20" stroke="{WHITE}" stroke-width="6" stroke-linecap="round" opacity="0.8"/>')
-    out('sfm_bar_1.png', W, 150, tray)
+    out('sfm_bar 1.png', W, 150, tray, source='sfm_bar_1.svg')
 
 
 # ------------------------------------------------------------------ backgrounds
@@ -515,18 +515,13 @@ def write_backgrounds():
     out('sfm_bg_trans.png', W, H, '\n'.join(s))
 
 
-def write_manifest():
-    lines = ['# Make-up scene and its close-up pop-up: the salon, the grooming tools, the lipsticks, blushes',
-             '# and hair bands with their buttons, the mirror close-ups. Worn pictures are full-canvas and lie on',
-             '# the girl when placed at (295, 575) in the scene, or at (320, 548) on the close-up.',
-             '# Sources are written by art/activities/makeup/gen_makeup.py.',
-             '# The item tray is "sfm_bar_1.png": a manifest name cannot hold a space.', '']
-    width = max(len(n) for (n, _, _, _, _) in MANIFEST) + 2
-    for (name, w, h, src, params) in MANIFEST:
-        lines.append(f'{name:<{width}}{f"{w}x{h}":<10}{src}{("  " + params) if params else ""}'.rstrip())
-    with open(os.path.join(ART, 'manifest', 'makeup.txt'), 'w') as f:
-        f.write('\n'.join(lines) + '\n')
-
+def write_makeup_manifest():
+    gw.write_manifest(os.path.join(ART, 'manifest', 'makeup.txt'),
+                   ['# Make-up scene and its close-up pop-up: the salon, the grooming tools, the lipsticks, blushes',
+                    '# and hair bands with their buttons, the mirror close-ups. Worn pictures are full-canvas and lie on',
+                    '# the girl when placed at (295, 575) in the scene, or at (320, 548) on the close-up.',
+                    '# Sources are written by art/activities/makeup/gen_makeup.py.',
+                    "# The item tray's name holds a space, so it is quoted."], MANIFEST)
 
 if __name__ == '__main__':
     write_backgrounds()
@@ -537,4 +532,4 @@ if __name__ == '__main__':
     write_buttons()
     write_closeups()
     write_popup_frame()
-    write_manifest()
+    write_makeup_manifest()

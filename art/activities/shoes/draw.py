@@ -7,8 +7,8 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))  # art/, for the shared palette
-from palette import *  # noqa: E402,F401,F403
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))  # art/, for genkit
+from genkit import *  # noqa: E402,F401,F403
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.dirname(os.path.dirname(HERE))
@@ -100,10 +100,5 @@ def fit(inner, box, size, pad=10, centre=None):
             f'translate({-(x0 + x1) / 2:.1f} {-(y0 + y1) / 2:.1f})">{inner}</g>')
 
 
-def write_manifest(header, path):
-    width = max(len(n) for (n, _, _, _) in MANIFEST) + 2
-    lines = header + ['']
-    for (name, w, h, src) in MANIFEST:
-        lines.append(f'{name:<{width}}{f"{w}x{h}":<10}{src}')
-    with open(path, 'w') as f:
-        f.write('\n'.join(lines) + '\n')
+def write_shoes_manifest(header, path):
+    write_manifest(path, header, MANIFEST)

@@ -20,7 +20,7 @@ if __name__ == '__main__':
         designer.write()
     except ImportError:
         pass
-    draw.write_manifest(
+    draw.write_shoes_manifest(
         ['# Shoe decoration: the shop, the stool, the shoe\'s four layers (sole, upper, heel, decoration)',
          '# drawn on the full canvas so they line up at (320, 548), and the category and item buttons.',
          '# Designer: the garment shapes, each pattern drawn for each shape, the neck and waist pieces',

@@ -18,8 +18,8 @@ import math
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))  # art/, for the shared palette
-from palette import *  # noqa: E402,F401,F403
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))  # art/, for genkit
+from genkit import *  # noqa: E402,F401,F403
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.dirname(os.path.dirname(HERE))
@@ -645,16 +645,11 @@ def write_buttons():
     out('sw_btn_2.png', 190, 160, cat(LAV, f'<g transform="translate(95 80) scale(1.5)">{pin_bow(0, 0)}</g>'))
 
 
-def write_manifest():
-    lines = ['# Washing and hair-styling scenes: the girl at the wash table, her overlays, the tools,',
-             '# and the hair styles and pins with their buttons.',
-             '# Sources are written by art/activities/washing/gen_washing.py.', '']
-    width = max(len(n) for (n, _, _, _) in MANIFEST) + 2
-    for (name, w, h, src) in MANIFEST:
-        lines.append(f'{name:<{width}}{f"{w}x{h}":<10}{src}')
-    with open(os.path.join(ART, 'manifest', 'washing.txt'), 'w') as f:
-        f.write('\n'.join(lines) + '\n')
-
+def write_washing_manifest():
+    write_manifest(os.path.join(ART, 'manifest', 'washing.txt'),
+                   ['# Washing and hair-styling scenes: the girl at the wash table, her overlays, the tools,',
+                    '# and the hair styles and pins with their buttons.',
+                    '# Sources are written by art/activities/washing/gen_washing.py.'], MANIFEST)
 
 if __name__ == '__main__':
     write_background()
@@ -664,4 +659,4 @@ if __name__ == '__main__':
     write_hair_overlays()
     write_tools()
     write_buttons()
-    write_manifest()
+    write_washing_manifest()
