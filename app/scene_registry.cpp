@@ -12,6 +12,7 @@
 #include "bridge/reward_video.h"
 #include "minigames/mini_play1.h"
 #include "minigames/mini_play2.h"
+#include "minigames/mini_play3.h"
 #include "minigames/mini_selection.h"
 
 namespace {
@@ -36,6 +37,7 @@ constexpr SceneEntry kScenes[] = {
     {"miniSelection", &miniSelection::createScene},
     {"miniPlay1", &miniPlay1::createScene},
     {"miniPlay2", &miniPlay2::createScene},
+    {"miniPlay3", &miniPlay3::createScene},
 };
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(MiniSelectionTest, CardsSwayAndGrowInAfterASecond) {
 TEST_F(MiniSelectionTest, GameOneStartsHalfASecondAfterItsCardAndTheOthersOnlyClick) {
     miniSelection* menu = open();
     h.step(kCardsUpSec);
-    constexpr int kNotYet[] = {3, 4};
+    constexpr int kNotYet[] = {4};
     for (int k : kNotYet) {
         h.tap(menu->gameButton(k)->position());
         EXPECT_FLOAT_EQ(menu->gameButton(1)->scale(), 1);
@@ -116,10 +116,10 @@ TEST_F(MiniSelectionTest, GameOneStartsHalfASecondAfterItsCardAndTheOthersOnlyCl
         EXPECT_EQ(h.scene()->name(), "miniSelection") << "game " << k << " is not built yet";
         EXPECT_FALSE(menu->isBusy());
     }
-    EXPECT_EQ(h.audio.count("effect", kClick), 2);
+    EXPECT_EQ(h.audio.count("effect", kClick), 1);
 
     h.tap(menu->gameButton(1)->position());
-    EXPECT_EQ(h.audio.count("stopAllEffects"), 3);
+    EXPECT_EQ(h.audio.count("stopAllEffects"), 2);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(menu->gameButton(k)->position(), kCardAt[k - 1]) << "back in place";
     h.step(0.2f);
     EXPECT_NEAR(menu->gameButton(1)->scale(), 1.15f, 0.001f);
@@ -134,7 +134,7 @@ TEST_F(MiniSelectionTest, GameOneStartsHalfASecondAfterItsCardAndTheOthersOnlyCl
 TEST_F(MiniSelectionTest, APressLocksEveryButtonForTwoSeconds) {
     miniSelection* menu = open();
     h.step(kCardsUpSec);
-    h.tap(menu->gameButton(3)->position());
+    h.tap(menu->gameButton(4)->position());
     h.step(1.9f);
     h.tap(kCloseAt);
     h.step(0.5f);
