@@ -1,5 +1,6 @@
 #include "app/scene_registry.h"
 
+#include "activities/scene_designer.h"
 #include "activities/scene_dress_decoration.h"
 #include "activities/scene_hairs.h"
 #include "activities/scene_shoes_decoration.h"
@@ -32,6 +33,7 @@ constexpr SceneEntry kScenes[] = {
     {"Scene_Washing", &Scene_Washing::createScene},
     {"Scene_Hairs", &Scene_Hairs::createScene},
     {"Scene_Shoes_Decoration", &Scene_Shoes_Decoration::createScene},
+    {"Scene_Designer", &Scene_Designer::createScene},
     {"Scene_Dress_Decoration", &Scene_Dress_Decoration::createScene},
     {"Reward_Video", &Reward_Video::createScene},
     {"miniSelection", &miniSelection::createScene},
