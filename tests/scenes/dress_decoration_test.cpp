@@ -1,0 +1,402 @@
+// The dress activity, step by step, through the headless harness.
+#include "activities/scene_dress_decoration.h"
+
+#include <gtest/gtest.h>
+
+#include "activity_driver.h"
+#include "engine/core/menu.h"
+#include "engine/core/sprite.h"
+#include "kit/keys.h"
+
+using namespace engine;
+using activity_driver::press;
+using activity_driver::rub;
+using activity_driver::sceneName;
+using activity_driver::where;
+using engine::headless::Harness;
+
+namespace {
+
+constexpr float kIntroSec = 3.75f;  // the scissors are the last tool to settle on the tray
+constexpr Point kSpots[3] = {{270, 648}, {490, 488}, {490, 648}};
+constexpr Point kWrinkle{320, 648};
+constexpr Point kMarks[4] = {{160, 898}, {530, 898}, {160, 528}, {530, 528}};
+constexpr Point kPinTray{420, 288};
+constexpr float kCutSec[4] = {6.0f, 6.0f, 4.5f, 3.0f};
+constexpr Point kCategoryHomes[2] = {{160, 288}, {480, 288}};
+constexpr Point kSlots[6] = {{80, 148}, {180, 148}, {280, 148}, {380, 148}, {480, 148}, {580, 148}};
+constexpr float kCleanUpSec = 5.6f;  // after the last cut, until both category buttons are home
+
+class Dress {
+public:
+    explicit Dress(Harness& h) : h(h) {}
+    Scene_Dress_Decoration* start() {
+        h.run(Scene_Dress_Decoration::createScene());
+        s = h.layer<Scene_Dress_Decoration>();
+        h.step(kIntroSec);
+        return s;
+    }
+    void drag(const Node* tool, Point to, int moves = 1) {
+        h.down(where(tool));
+        rub(h, to, moves);
+        h.up(to);
+    }
+    void spray(int d) {
+        drag(s->spray(), kSpots[d - 1]);
+        h.step(4.0f);  // to the spot, four puffs, home
+    }
+    void iron() {
+        drag(s->iron(), kWrinkle, 226);
+        h.step(3.1f);  // the iron goes home, the pin marks fade in
+    }
+    void pin(int k) {
+        drag(s->pin(k), kMarks[k - 1]);
+        h.step(0.5f);  // the pin settles
+    }
+    void cut(int n) {
+        h.tap(where(s->scissors()));
+        h.step(kCutSec[n - 1] + 0.1f);
+    }
+    // Steps 1 .. last, whole: 1 spraying, 2 ironing, 3 pinning, 4 cutting with the clean-up.
+    void playThrough(int last) {
+        if (last >= 1)
+            for (int d = 1; d <= 3; ++d) spray(d);
+        if (last >= 2) iron();
+        if (last >= 3) {
+            for (int k = 1; k <= 4; ++k) pin(k);
+            h.step(0.1f);
+        }
+        if (last >= 4) {
+            for (int n = 1; n <= 4; ++n) cut(n);
+            h.step(kCleanUpSec);
+        }
+    }
+    void touchItem(int c, int n) {
+        if (!s->isOpen(c)) h.tap(kCategoryHomes[c - 1]);
+        h.tap(kSlots[n - 1]);
+    }
+    void apply(int c, int n) {
+        touchItem(c, n);
+        h.step(1.05f);
+    }
+
+    Harness& h;
+    Scene_Dress_Decoration* s = nullptr;
+};
+
+class DressTest : public ::testing::Test {
+protected:
+    DressTest() : play(h) {}
+    int32_t coins() { return h.settings.getInt(keys::kCoin, 0); }
+    Harness h;
+    Dress play;
+};
+
+// --- Order of the steps ------------------------------------------------------------------------------
+
+TEST_F(DressTest, EachToolWaitsForTheStepBeforeIt) {
+    Scene_Dress_Decoration* s = play.start();
+    auto tryTool = [&](const Node* tool) {
+        h.down(where(tool));
+        const bool took = s->isBusy() || s->areScissorsBusy();
+        h.up(where(tool));
+        h.step(1.1f);
+        return took;
+    };
+    EXPECT_FALSE(tryTool(s->iron())) << "the iron before the third spot";
+    EXPECT_FALSE(tryTool(s->pin(1))) << "a pin before the wrinkle is gone";
+    EXPECT_FALSE(tryTool(s->scissors())) << "the scissors before the pins";
+    play.playThrough(1);
+    EXPECT_FALSE(tryTool(s->pin(1)));
+    EXPECT_FALSE(tryTool(s->scissors()));
+    play.playThrough(2);
+    EXPECT_FALSE(tryTool(s->scissors()));
+    EXPECT_EQ(coins(), 5);
+}
+
+// --- Spraying ------------------------------------------------------------------------------------------
+
+TEST_F(DressTest, TheSpotsAreCleanedInOrderOnePerDrag) {
+    Scene_Dress_Decoration* s = play.start();
+    // The three dirt pictures cover the same cloth: a drag cleans the next spot, wherever it ends.
+    play.drag(s->spray(), kSpots[2]);
+    EXPECT_FALSE(s->spotHand(1)->isVisible());
+    EXPECT_TRUE(s->spotHand(3)->isVisible());
+    h.step(0.3f + 3.25f);
+    EXPECT_FALSE(s->isSpotCleaned(1)) << "spot 1 keeps the spray 3.3 s";
+    h.step(0.1f);
+    EXPECT_TRUE(s->isSpotCleaned(1));
+    EXPECT_FALSE(s->isSpotCleaned(2));
+    EXPECT_EQ(h.audio.count("effect", "m_spray.mp3"), 4);
+    EXPECT_FALSE(s->isBusy());
+    h.step(0.4f);
+
+    for (int d = 2; d <= 3; ++d) {
+        play.drag(s->spray(), kSpots[d - 1]);
+        h.step(0.3f + 3.15f);
+        EXPECT_FALSE(s->isSpotCleaned(d)) << "spot " << d;
+        h.step(0.1f);
+        EXPECT_TRUE(s->isSpotCleaned(d)) << "spots 2 and 3 keep it 3.2 s";
+        h.step(0.4f);
+    }
+    EXPECT_TRUE(s->isSprayDone());
+    EXPECT_EQ(s->dirt(3)->opacity(), 0);
+    play.drag(s->spray(), kSpots[0]);
+    EXPECT_FALSE(s->isBusy()) << "the spray is done";
+}
+
+TEST_F(DressTest, ASprayLetGoBeforeASpotGoesBackAndCleansNothing) {
+    Scene_Dress_Decoration* s = play.start();
+    play.drag(s->spray(), {320, 250});
+    EXPECT_TRUE(s->isBusy());
+    h.step(1.05f);
+    EXPECT_FALSE(s->isBusy());
+    EXPECT_EQ(s->spray()->position(), (Point{120, 288}));
+    EXPECT_FALSE(s->isSpotCleaned(1));
+    play.spray(1);
+    EXPECT_TRUE(s->isSpotCleaned(1));
+}
+
+// --- Ironing ---------------------------------------------------------------------------------------------
+
+TEST_F(DressTest, IroningTakesTwoHundredAndTwentySixMovesAndKeepsItsProgress) {
+    Scene_Dress_Decoration* s = play.start();
+    play.playThrough(1);
+    h.down(where(s->iron()));
+    EXPECT_TRUE(s->spotHand(2)->isVisible()) << "the hand points at the cloth again";
+    rub(h, kWrinkle, 100);
+    EXPECT_EQ(s->wrinkle()->opacity(), 155);
+    EXPECT_EQ(h.audio.count("effect", "m_iron.mp3"), 10) << "every tenth move";
+    h.up(kWrinkle);
+    h.step(1.05f);
+    EXPECT_EQ(s->iron()->position(), (Point{270, 288}));
+    EXPECT_EQ(s->wrinkle()->opacity(), 155) << "let go: the wrinkle stays as far as it was ironed";
+
+    h.down(where(s->iron()));
+    rub(h, kWrinkle, 125);
+    EXPECT_EQ(s->wrinkleCounter(), 30);
+    EXPECT_FALSE(s->isIronDone());
+    rub(h, kWrinkle, 1);
+    EXPECT_TRUE(s->isIronDone());
+    EXPECT_EQ(s->wrinkle()->opacity(), 0);
+    EXPECT_EQ(coins(), 5);
+    EXPECT_TRUE(s->isBusy()) << "until the iron is back on the tray";
+    h.up(kWrinkle);
+    h.step(1.05f);
+    EXPECT_FALSE(s->isBusy());
+    EXPECT_FLOAT_EQ(s->iron()->scale(), 0.4f);
+}
+
+TEST_F(DressTest, ThePinMarksFadeInOneAfterAnotherWithAPop) {
+    Scene_Dress_Decoration* s = play.start();
+    play.playThrough(1);
+    play.drag(s->iron(), kWrinkle, 226);
+    h.step(1.0f);  // the iron is home: the marks start
+    // Each mark waits, then fades in for 0.6 s: full at 0.9, 1.5, 1.2 and 1.8 s.
+    const float fullAt[4] = {0.9f, 1.5f, 1.2f, 1.8f};
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(s->pinMark(k)->opacity(), 0) << "mark " << k;
+    float now = 0;
+    for (float t : {0.85f, 0.95f, 1.15f, 1.25f, 1.45f, 1.55f, 1.75f, 1.85f}) {
+        h.step(t - now);
+        now = t;
+        for (int k = 1; k <= 4; ++k)
+            EXPECT_EQ(s->pinMark(k)->opacity() == 255, t > fullAt[k - 1]) << "mark " << k << " at " << t;
+    }
+    EXPECT_EQ(h.audio.count("effect", "m_popUp.mp3"), 4);
+}
+
+// --- Pinning ----------------------------------------------------------------------------------------------
+
+TEST_F(DressTest, APinLetGoOffItsMarkFliesBackAndIsTakenAgainFromThePinButton) {
+    Scene_Dress_Decoration* s = play.start();
+    play.playThrough(2);
+    play.pin(1);
+    EXPECT_TRUE(s->isPinPlaced(1));
+    EXPECT_FALSE(s->pinMark(1)->isVisible());
+    EXPECT_EQ(coins(), 25);
+
+    play.drag(s->pin(2), {320, 700});
+    EXPECT_TRUE(s->markHand(2)->isVisible());
+    h.step(1.05f);
+    EXPECT_EQ(s->pin(2)->position(), (Point{370, 288}));
+    EXPECT_FALSE(s->pin(2)->isVisible());
+    EXPECT_FALSE(s->markHand(2)->isVisible());
+    EXPECT_FALSE(s->isBusy());
+
+    // Pin 2 now lies hidden beside the pin button, pins 3 and 4 under it: a touch on the button
+    // takes the first unplaced pin whose rectangle holds the point.
+    h.down(kPinTray);
+    EXPECT_TRUE(s->pin(2)->isVisible());
+    EXPECT_FALSE(s->pin(3)->isVisible());
+    h.up(kPinTray);
+    h.step(1.05f);
+    for (int k : {2, 3, 4}) play.pin(k);
+    EXPECT_TRUE(s->arePinsDone());
+    EXPECT_EQ(coins(), 85);
+}
+
+// --- Cutting ----------------------------------------------------------------------------------------------
+
+TEST_F(DressTest, EachTapRunsOneCutAndTapsDuringACutAreIgnored) {
+    Scene_Dress_Decoration* s = play.start();
+    play.playThrough(3);
+    for (int n = 1; n <= 4; ++n) {
+        ASSERT_EQ(s->nextCut(), n);
+        h.tap(where(s->scissors()));
+        EXPECT_TRUE(s->areScissorsBusy());
+        h.step(1.0f);
+        h.tap(where(s->scissors()));  // mid-cut
+        h.step(kCutSec[n - 1] - 1.0f - 0.05f);
+        EXPECT_TRUE(s->areScissorsBusy()) << "cut " << n << " still running";
+        h.step(0.1f);
+        EXPECT_FALSE(s->areScissorsBusy()) << "cut " << n;
+        EXPECT_EQ(coins(), 85 + 5 * n);
+    }
+    EXPECT_EQ(s->nextCut(), 0);
+    EXPECT_EQ(h.audio.count("stopAllEffects"), 3 + 4) << "the spots, then each cut's end";
+}
+
+TEST_F(DressTest, CutsSlideTheirScrapsAndLeaveTheScissorsWhereTheyStop) {
+    Scene_Dress_Decoration* s = play.start();
+    play.playThrough(3);
+    struct CutCase {
+        int piece;
+        Point pieceAt;
+        Point scissorsAt;
+        float angle;
+    };
+    const CutCase cases[] = {{5, {370, 598}, {466, 608}, 0},
+                             {4, {370, 698}, {370, 818}, 0},
+                             {3, {270, 698}, {150, 618}, -90},
+                             {2, {270, 598}, {520, 288}, 0}};
+    for (int n = 1; n <= 3; ++n) {
+        play.cut(n);
+        h.step(1.0f);  // the scrap slides
+        const CutCase& c = cases[n - 1];
+        EXPECT_EQ(s->clothPiece(c.piece)->position(), c.pieceAt) << "cut " << n;
+        EXPECT_EQ(s->scissors()->position(), c.scissorsAt) << "cut " << n;
+        EXPECT_FLOAT_EQ(s->scissors()->rotation(), c.angle) << "cut " << n;
+    }
+    play.cut(4);
+    h.step(1.0f);  // the scrap slides and the scissors are home
+    EXPECT_EQ(s->clothPiece(2)->position(), cases[3].pieceAt);
+    EXPECT_EQ(s->scissors()->position(), cases[3].scissorsAt);
+    EXPECT_FLOAT_EQ(s->scissors()->rotation(), 0);
+}
+
+// Once the last cut is done the scissors only go home: a tap would snip for ever and stop the
+// clean-up on its way.
+TEST_F(DressTest, ATapOnTheScissorsAfterTheLastCutDoesNotStopTheCleanUp) {
+    Scene_Dress_Decoration* s = play.start();
+    play.playThrough(3);
+    for (int n = 1; n <= 4; ++n) play.cut(n);
+    h.step(0.5f);
+    h.tap(where(s->scissors()));
+    EXPECT_FALSE(s->areScissorsBusy());
+    h.step(kCleanUpSec);
+    EXPECT_EQ(s->categoryButton(1)->position(), (Point{160, 288}));
+    EXPECT_EQ(s->categoryButton(2)->position(), (Point{480, 288}));
+    EXPECT_EQ(s->scissors()->position(), (Point{-560, 288}));
+    EXPECT_EQ(s->clothPiece(3)->opacity(), 0);
+    EXPECT_EQ(s->clothPiece(1)->opacity(), 255) << "the dress stays";
+    EXPECT_EQ(h.audio.count("effect", "m_btn.mp3"), 4 + 2) << "the tools came in, the buttons arrived";
+}
+
+// --- Decorating ----------------------------------------------------------------------------------------
+
+TEST_F(DressTest, FreeItemsApplyAndTheFinishButtonWaitsForBothCategories) {
+    Scene_Dress_Decoration* s = play.start();
+    play.playThrough(4);
+    EXPECT_EQ(coins(), 105) << "a full run";
+    play.touchItem(Scene_Dress_Decoration::kDesign, 2);
+    EXPECT_TRUE(s->flyingCopy()->isVisible());
+    EXPECT_EQ(activity_driver::pictureOf(s->flyingCopy()), "sdd_btn_2_2.png");
+    h.step(1.05f);
+    EXPECT_TRUE(s->layer(Scene_Dress_Decoration::kDesign)->isVisible());
+    EXPECT_EQ(activity_driver::pictureOf(s->layer(Scene_Dress_Decoration::kDesign)), "sdd_btn_2_2.png");
+    EXPECT_FALSE(s->isOpen(Scene_Dress_Decoration::kDesign)) << "the row closes";
+    EXPECT_FALSE(s->finishButton()->isVisible());
+
+    play.apply(Scene_Dress_Decoration::kPocket, 1);
+    EXPECT_TRUE(s->finishButton()->isVisible());
+    play.apply(Scene_Dress_Decoration::kPocket, 2);
+    EXPECT_EQ(activity_driver::pictureOf(s->layer(Scene_Dress_Decoration::kPocket)), "sdd_btn_1_2.png");
+    EXPECT_TRUE(s->finishButton()->isVisible()) << "and stays";
+    EXPECT_FALSE(s->isBusy());
+
+    const int asked = h.host.count("isAdAvailable");
+    press(h, s->finishButton());
+    EXPECT_GT(h.host.count("isAdAvailable"), asked) << "the finish button asks for a placement";
+    EXPECT_TRUE(s->isBusy());
+    h.step(4.2f);
+    press(h, s->panelButton(ActivityFrame::kPlayAgain));
+    h.step(1.1f);
+    EXPECT_EQ(sceneName(h), "Scene_Dress_Decoration");
+}
+
+TEST_F(DressTest, LockedItemsShowTheirPriceAndOpenTheCoinStore) {
+    h.settings.setInt("pocket3", 80);  // item 5 of the pockets is bought
+    Scene_Dress_Decoration* s = play.start();
+    play.playThrough(4);
+    h.tap(kCategoryHomes[0]);
+    const bool tagged[6] = {false, false, true, true, false, true};
+    for (int n = 1; n <= 6; ++n) {
+        Sprite* tag = s->priceTag(0, n - 1);
+        EXPECT_EQ(tag != nullptr && tag->isVisible(), tagged[n - 1]) << "item " << n;
+    }
+    const char* prices[] = {"50", "60", "", "100"};
+    for (int n : {3, 4, 6}) {
+        play.touchItem(Scene_Dress_Decoration::kPocket, n);
+        EXPECT_TRUE(s->coinStore()->isVisible()) << "item " << n;
+        EXPECT_EQ(s->priceLabel()->string(), prices[n - 3]);
+        press(h, s->cancelButton());
+        EXPECT_FALSE(s->isBusy());
+    }
+    play.apply(Scene_Dress_Decoration::kPocket, 5);
+    EXPECT_EQ(activity_driver::pictureOf(s->layer(Scene_Dress_Decoration::kPocket)), "sdd_btn_1_5.png");
+}
+
+TEST_F(DressTest, BuyingDesignFourStoresSixtyAndTheNextTouchAppliesIt) {
+    h.settings.setInt(keys::kCoin, 0);
+    Scene_Dress_Decoration* s = play.start();
+    play.playThrough(4);  // 105 coins
+    play.touchItem(Scene_Dress_Decoration::kDesign, 4);
+    h.step(1.05f);
+    press(h, s->buyButton());
+    EXPECT_EQ(h.settings.getInt("design2", 0), 60);
+    EXPECT_EQ(coins(), 45);
+    EXPECT_FALSE(s->priceTag(1, 3)->isVisible());
+    EXPECT_TRUE(s->isOpen(Scene_Dress_Decoration::kDesign)) << "the row stays open";
+    EXPECT_FALSE(s->flyingCopy()->isVisible());
+    h.tap(kSlots[3]);
+    h.step(1.05f);
+    EXPECT_EQ(activity_driver::pictureOf(s->layer(Scene_Dress_Decoration::kDesign)), "sdd_btn_2_4.png");
+}
+
+// A stored value below any price is no purchase; the item is offered for sale rather than
+// leaving the scene waiting for nothing.
+TEST_F(DressTest, AnItemWithAStrayStoredValueIsForSale) {
+    h.settings.setInt("design1", 7);
+    Scene_Dress_Decoration* s = play.start();
+    play.playThrough(4);
+    play.touchItem(Scene_Dress_Decoration::kDesign, 3);
+    EXPECT_TRUE(s->coinStore()->isVisible());
+    press(h, s->cancelButton());
+    EXPECT_FALSE(s->isBusy());
+    play.apply(Scene_Dress_Decoration::kDesign, 1);
+    EXPECT_TRUE(s->isApplied(Scene_Dress_Decoration::kDesign));
+}
+
+// --- The frame's row for this scene ------------------------------------------------------------------------
+
+TEST_F(DressTest, TheBackKeyGoesHomeWithoutAClick) {
+    Scene_Dress_Decoration* s = play.start();
+    h.back();
+    EXPECT_TRUE(s->isBusy());
+    h.back();
+    EXPECT_EQ(h.audio.count("effect", "m_click.mp3"), 0);
+    h.step(1.1f);
+    EXPECT_EQ(sceneName(h), "Scene_Home");
+}
+
+}  // namespace
