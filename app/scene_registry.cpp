@@ -2,6 +2,8 @@
 
 #include "activities/scene_designer.h"
 #include "activities/scene_dress_decoration.h"
+#include "activities/scene_fancy_make_up.h"
+#include "activities/scene_fancy_make_up_pop_up.h"
 #include "activities/scene_hairs.h"
 #include "activities/scene_shoes_decoration.h"
 #include "activities/scene_washing.h"
@@ -32,6 +34,8 @@ constexpr SceneEntry kScenes[] = {
     {"Scene_Loading", &Scene_Loading::createScene},
     {"Scene_Washing", &Scene_Washing::createScene},
     {"Scene_Hairs", &Scene_Hairs::createScene},
+    {"Scene_FancyMakeUp", &Scene_FancyMakeUp::createScene},
+    {"Scene_FancyMakeUp_popUp", &Scene_FancyMakeUp_popUp::createScene},
     {"Scene_Shoes_Decoration", &Scene_Shoes_Decoration::createScene},
     {"Scene_Designer", &Scene_Designer::createScene},
     {"Scene_Dress_Decoration", &Scene_Dress_Decoration::createScene},
