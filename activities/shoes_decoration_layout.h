@@ -61,7 +61,9 @@ constexpr std::array<ShoeLayer, kCategories> kLayers = {{
     {"ssd_decoration_1.png", 6, false},
 }};
 constexpr std::string_view kFlyingCopyPicture = "ssd_design_1.png";
-constexpr int kFlyingCopyZ = 1;
+// Over the shoe and the tool bar, under the buttons: a new heel or upper is seen all the way in,
+// not hidden behind the one it replaces.
+constexpr int kFlyingCopyZ = 7;
 
 constexpr std::array<std::string_view, kCategories> kCategoryPictures = {"ssd_btn_1.png", "ssd_btn_2.png",
                                                                          "ssd_btn_3.png", "ssd_btn_4.png"};

@@ -100,6 +100,7 @@ TEST_F(ShoesTest, FreeItemsOfEveryCategoryFlyOntoTheirLayer) {
             const Sprite* copy = s->flyingCopy(c == shoes::kHeel ? 1 : 0);
             EXPECT_TRUE(copy->isVisible());
             EXPECT_EQ(pictureOf(copy), shoePicture(c, slot));
+            EXPECT_GT(copy->localZOrder(), s->shoeLayer(c)->localZOrder()) << "seen over the layer it replaces";
             local.step(0.5f);
             EXPECT_GT(copy->scale(), 0.2f);
             EXPECT_LT(copy->scale(), 0.8f);
