@@ -78,6 +78,21 @@ TEST_F(ShoesTest, TheIntroBringsTheBarAndTheButtonsToABareSoleOnTheStool) {
     EXPECT_FALSE(s->isBusy());
 }
 
+TEST_F(ShoesTest, TheButtonsSetOffAThirdOfASecondApart) {
+    h.run(Scene_Shoes_Decoration::createScene());
+    auto* s = h.layer<Scene_Shoes_Decoration>();
+    const float startsAt[4] = {1.3f, 1.6f, 1.9f, 2.2f};
+    float now = 0;
+    for (int c = 0; c < 4; ++c) {
+        h.step(startsAt[c] - 0.05f - now);
+        EXPECT_EQ(s->categoryButton(c)->position(), (kHomes[c] + Point{0, -700})) << "button " << c << " waits";
+        h.step(0.1f);
+        now = startsAt[c] + 0.05f;
+        EXPECT_GT(s->categoryButton(c)->position().y, kHomes[c].y - 700) << "button " << c << " is rising";
+        EXPECT_EQ(h.audio.count("effect", "m_btn.mp3"), c + 2) << "the bar and each button so far";
+    }
+}
+
 TEST_F(ShoesTest, AButtonAnswersAsSoonAsItLiesUnderTheFinger) {
     h.run(Scene_Shoes_Decoration::createScene());
     auto* s = h.layer<Scene_Shoes_Decoration>();
