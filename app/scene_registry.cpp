@@ -16,6 +16,7 @@
 #include "minigames/mini_play1.h"
 #include "minigames/mini_play2.h"
 #include "minigames/mini_play3.h"
+#include "minigames/mini_play4.h"
 #include "minigames/mini_selection.h"
 
 namespace {
@@ -44,6 +45,7 @@ constexpr SceneEntry kScenes[] = {
     {"miniPlay1", &miniPlay1::createScene},
     {"miniPlay2", &miniPlay2::createScene},
     {"miniPlay3", &miniPlay3::createScene},
+    {"miniPlay4", &miniPlay4::createScene},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 
 #include "app/music_state.h"
@@ -105,44 +106,38 @@ TEST_F(MiniSelectionTest, CardsSwayAndGrowInAfterASecond) {
     }
 }
 
-TEST_F(MiniSelectionTest, GameOneStartsHalfASecondAfterItsCardAndTheOthersOnlyClick) {
-    miniSelection* menu = open();
-    h.step(kCardsUpSec);
-    constexpr int kNotYet[] = {4};
-    for (int k : kNotYet) {
+TEST_F(MiniSelectionTest, EachGameStartsHalfASecondAfterItsCard) {
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE("game " + std::to_string(k));
+        miniSelection* menu = open();  // over the last game: the stack grows by one each time
+        const int depth = h.director().stackDepth();
+        h.step(kCardsUpSec);
+        h.audio.clear();
         h.tap(menu->gameButton(k)->position());
-        EXPECT_FLOAT_EQ(menu->gameButton(1)->scale(), 1);
-        h.step(2.05f);
-        EXPECT_EQ(h.scene()->name(), "miniSelection") << "game " << k << " is not built yet";
-        EXPECT_FALSE(menu->isBusy());
+        EXPECT_EQ(h.audio.count("stopAllEffects"), 1);
+        EXPECT_EQ(h.audio.count("effect", kClick), 1);
+        for (int c = 1; c <= 4; ++c) EXPECT_EQ(menu->gameButton(c)->position(), kCardAt[c - 1]) << "back in place";
+        h.step(0.2f);
+        EXPECT_NEAR(menu->gameButton(k)->scale(), 1.15f, 0.001f);
+        h.step(0.25f);
+        EXPECT_EQ(h.scene()->name(), "miniSelection");
+        h.step(0.1f);
+        EXPECT_EQ(h.scene()->name(), "miniPlay" + std::to_string(k));
+        EXPECT_TRUE(h.director().isInTransition());
+        EXPECT_EQ(h.director().stackDepth(), depth) << "the game replaces the menu over the activity";
+        h.step(1.0f);  // the fade ends before the next menu opens
     }
-    EXPECT_EQ(h.audio.count("effect", kClick), 1);
-
-    h.tap(menu->gameButton(1)->position());
-    EXPECT_EQ(h.audio.count("stopAllEffects"), 2);
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(menu->gameButton(k)->position(), kCardAt[k - 1]) << "back in place";
-    h.step(0.2f);
-    EXPECT_NEAR(menu->gameButton(1)->scale(), 1.15f, 0.001f);
-    h.step(0.25f);
-    EXPECT_EQ(h.scene()->name(), "miniSelection");
-    h.step(0.1f);
-    EXPECT_EQ(h.scene()->name(), "miniPlay1");
-    EXPECT_TRUE(h.director().isInTransition());
-    EXPECT_EQ(h.director().stackDepth(), 2) << "the game replaces the menu over the activity";
 }
 
-TEST_F(MiniSelectionTest, APressLocksEveryButtonForTwoSeconds) {
+TEST_F(MiniSelectionTest, APressLocksTheOtherButtons) {
     miniSelection* menu = open();
     h.step(kCardsUpSec);
     h.tap(menu->gameButton(4)->position());
-    h.step(1.9f);
+    h.step(0.3f);
     h.tap(kCloseAt);
     h.step(0.5f);
-    EXPECT_EQ(h.scene()->name(), "miniSelection");
+    EXPECT_EQ(h.scene()->name(), "miniPlay4") << "the close was not taken";
     EXPECT_EQ(h.audio.count("effect", kClick), 1);
-    h.tap(kCloseAt);
-    h.step(0.3f);
-    EXPECT_EQ(h.scene()->name(), "Activity");
 }
 
 TEST_F(MiniSelectionTest, AfterARoundTheMenuShowsThePotWithTheRoundsCoins) {
