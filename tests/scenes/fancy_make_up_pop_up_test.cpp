@@ -194,9 +194,10 @@ TEST_F(PopUpTest, TheFinishButtonMovesTheStageOn) {
         EXPECT_FALSE(m->finishButton()->isVisible());
         EXPECT_EQ(local.settings.getInt(keys::kMakeup, 0), c.makeup + 1);
         EXPECT_EQ(local.host.count("isAdAvailable", "gameover"), 0) << "no placement is shown here";
-        local.step(1.05f);
+        local.step(0.9f);
+        EXPECT_FALSE(m->completionPanel()->isVisible()) << "no panel on the way out either";
+        local.step(0.15f);
         EXPECT_EQ(sceneName(local), "Scene_FancyMakeUp");
-        EXPECT_FALSE(m->completionPanel()->isVisible());
     }
 }
 
