@@ -96,12 +96,14 @@ void miniPlay3::buildScenery() {
         node->runAction(repeatForever(seq(rotateTo(sec, kSwayDegrees), rotateTo(sec, -kSwayDegrees))));
     };
     for (int i = 0; i < kGrassTufts; ++i) {
-        Sprite* tuft = addSprite(this, "miniGame/mg_p3_grass_" + std::to_string(i + 1) + ".png", {kGrassX[i], kGrassY}, 0);
+        const std::string picture = "miniGame/mg_p3_grass_" + std::to_string(i + 1) + ".png";
+        Sprite* tuft = addSprite(this, picture, {kGrassX[i], kGrassY}, 0);
         tuft->setAnchorPoint({0.5f, 0});
         if (i > 0) sway(tuft, kSwaySec[i]);
     }
     for (int i = 0; i < kLeaves; ++i) {
-        Sprite* leaf = addSprite(this, "miniGame/mg_p3_leaf_" + std::to_string(i + 1) + ".png", kLeafAt[i], kLeafZ);
+        const std::string picture = "miniGame/mg_p3_leaf_" + std::to_string(i + 1) + ".png";
+        Sprite* leaf = addSprite(this, picture, kLeafAt[i], kLeafZ);
         leaf->setAnchorPoint({0.5f, 1});
         sway(leaf, kSwaySec[i]);
     }
@@ -198,7 +200,8 @@ void miniPlay3::reDealStep() {
     current_ = (current_ + 1) % kTools;
     for (int& t : order_) t = (t + 1) % kTools;
     tools_[current_]->runAction(moveTo(kGlideSec, kColumn[0]));
-    for (int place = 0; place < kTools - 1; ++place) tools_[order_[place]]->runAction(moveTo(kGlideSec, kColumn[place + 1]));
+    for (int place = 0; place < kTools - 1; ++place)
+        tools_[order_[place]]->runAction(moveTo(kGlideSec, kColumn[place + 1]));
 }
 
 void miniPlay3::answered() {

@@ -22,8 +22,8 @@ public:
     miniPlay3();
     static std::unique_ptr<engine::Scene> createScene();
 
-    void toolSlector();      // gives the four boxes four different kinds
-    int randomGenerator();   // a kind no box has yet, now taken; -1 once all eight are
+    void toolSlector();     // gives the four boxes four different kinds
+    int randomGenerator();  // a kind no box has yet, now taken; -1 once all eight are
     static bool checkCollosion(engine::Sprite* a, engine::Sprite* b);
 
     int boxKind(int box) const { return boxKinds_[box]; }

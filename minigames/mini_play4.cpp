@@ -112,8 +112,11 @@ void miniPlay4::buildFly(int f) {
         sprite->setAnchorPoint(part.anchor);
         return sprite;
     };
-    for (int k = 0; k < 2; ++k) fly.wings[k] = attach(kParts[f].wings[k], flyPicture(f, "_feather_" + std::to_string(k + 1) + ".png"), 0);
-    for (int k = 0; k < 2; ++k) fly.legs[k] = attach(kParts[f].legs[k], flyPicture(f, "_leg_" + std::to_string(k + 1) + ".png"), -1);
+    for (int k = 0; k < 2; ++k) {
+        const std::string n = std::to_string(k + 1);
+        fly.wings[k] = attach(kParts[f].wings[k], flyPicture(f, "_feather_" + n + ".png"), 0);
+        fly.legs[k] = attach(kParts[f].legs[k], flyPicture(f, "_leg_" + n + ".png"), -1);
+    }
     fly.swatted = addSprite(this, kSwattedFirst, kFlyWaitsAt[f], kSwattedZ);
     fly.swatted->setScale(0);
 }
@@ -149,7 +152,8 @@ void miniPlay4::flapAndKick(Fly& fly) {
     for (int k = 0; k < 2; ++k) {
         Sprite* wing = fly.wings[k];
         wing->stopAllActions();
-        wing->runAction(repeatForever(seq(rotateTo(kWingBeatSec, kWingBeat[k][0]), rotateTo(kWingBeatSec, kWingBeat[k][1]))));
+        wing->runAction(
+            repeatForever(seq(rotateTo(kWingBeatSec, kWingBeat[k][0]), rotateTo(kWingBeatSec, kWingBeat[k][1]))));
         wing->runAction(repeatForever(seq(fadeTo(kWingFlickerSec, kWingFlicker), fadeTo(kWingFlickerSec, 255))));
         Sprite* leg = fly.legs[k];
         leg->stopAllActions();

@@ -62,7 +62,8 @@ protected:
             const Point at = game->fly(f)->position();
             bool clear = game->fly(f)->isVisible() && at.y > 100 && at.y < 1000 && !game->isSwatting();
             for (int other = 0; other < 3; ++other)
-                if (other != f && game->fly(other)->isVisible() && game->fly(other)->boundingBox().containsPoint(at)) clear = false;
+                if (other != f && game->fly(other)->isVisible() && game->fly(other)->boundingBox().containsPoint(at))
+                    clear = false;
             if (clear) {
                 h.tap(at);
                 return;
@@ -177,7 +178,8 @@ TEST_F(MiniPlay4Test, TouchesAwayFromEveryFlyDoNothing) {
     h.step(1.0f);
     for (Point at : {Point{320, 20}, Point{20, 1080}, Point{620, 20}}) {
         bool onAFly = false;
-        for (int f = 0; f < 3; ++f) onAFly = onAFly || (game->fly(f)->isVisible() && game->fly(f)->boundingBox().containsPoint(at));
+        for (int f = 0; f < 3; ++f)
+            onAFly = onAFly || (game->fly(f)->isVisible() && game->fly(f)->boundingBox().containsPoint(at));
         if (onAFly) continue;
         h.tap(at);
     }
