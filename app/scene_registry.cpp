@@ -1,5 +1,6 @@
 #include "app/scene_registry.h"
 
+#include "activities/scene_bag_decoration.h"
 #include "activities/scene_designer.h"
 #include "activities/scene_dress_decoration.h"
 #include "activities/scene_fancy_make_up.h"
@@ -40,6 +41,7 @@ constexpr SceneEntry kScenes[] = {
     {"Scene_Shoes_Decoration", &Scene_Shoes_Decoration::createScene},
     {"Scene_Designer", &Scene_Designer::createScene},
     {"Scene_Dress_Decoration", &Scene_Dress_Decoration::createScene},
+    {"Scene_Bag_Decoration", &Scene_Bag_Decoration::createScene},
     {"Reward_Video", &Reward_Video::createScene},
     {"miniSelection", &miniSelection::createScene},
     {"miniPlay1", &miniPlay1::createScene},

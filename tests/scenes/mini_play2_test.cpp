@@ -85,11 +85,16 @@ TEST_F(MiniPlay2Test, DartsLeaveAlternatelyLeftAndRightAtAHeightWithinReach) {
         while (game->isMoving()) h.frame();
         const Point out = game->animal()->position();
         EXPECT_TRUE(out.x == -230 || out.x == 870) << out.x;
-        if (dart > 0) EXPECT_NE(out.x, lastX) << "dart " << dart;
+        if (dart > 0) {
+            EXPECT_NE(out.x, lastX) << "dart " << dart;
+        }
         lastX = out.x;
         const float dy = std::abs(548 - out.y);
-        if (dart == 0) EXPECT_FLOAT_EQ(out.y, 548 - 946);
-        else EXPECT_TRUE(dy >= 75 && dy <= 1020) << out.y;
+        if (dart == 0) {
+            EXPECT_FLOAT_EQ(out.y, 548 - 946);
+        } else {
+            EXPECT_TRUE(dy >= 75 && dy <= 1020) << out.y;
+        }
         while (!game->isMoving()) h.frame();
     }
 }

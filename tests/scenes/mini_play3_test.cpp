@@ -172,7 +172,9 @@ TEST_F(MiniPlay3Test, BoxesThreeAndFourGrowInAfterTheSixthSwipeAndTakeTheirSides
         }
         sortOne();
         ASSERT_EQ(game->roundScore(), 2 * swipes) << "box " << box + 1 << " to the " << (box % 2 ? "right" : "left");
-        if (swipes == 5) EXPECT_FLOAT_EQ(game->box(2)->scale(), 0);
+        if (swipes == 5) {
+            EXPECT_FLOAT_EQ(game->box(2)->scale(), 0);
+        }
         if (swipes == 6) {
             h.step(0.4f);
             EXPECT_FLOAT_EQ(game->box(2)->scale(), 1);
