@@ -8,24 +8,13 @@
 
 namespace {
 
-struct Point {
-    double x, y;
-};
+using e2e::Point;
+using e2e::Script;
 
 constexpr Point kDesignerSection{140, 848};
 constexpr Point kCategories[] = {{100, 288}, {250, 288}, {400, 288}, {550, 288}};
 constexpr Point kSlots[] = {{80, 148}, {180, 148}};
 constexpr Point kFinish{545, 988}, kPlayAgain{195, 578};
-
-class Script {
-public:
-    void tapAt(double sec, Point p) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.2f tap %.0f %.0f\n", sec, p.x, p.y);
-        text += buf;
-    }
-    std::string text;
-};
 
 class DesignerE2E : public e2e::GameRun {};
 
@@ -40,7 +29,7 @@ TEST_F(DesignerE2E, AWholeGarmentThenTheFinishAndPlayAgainKeepTheShape) {
     }
     s.tapAt(t, kFinish);
     s.tapAt(t + 4.5, kPlayAgain);
-    ASSERT_EQ(play(s.text, t + 6.5, {"--start", "Scene_Selection"}), 0);
+    ASSERT_EQ(play(s.text(), t + 6.5, {"--start", "Scene_Selection"}), 0);
 
     std::vector<std::string> names;
     for (auto& e : scenes()) names.push_back(e.what);

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,49 @@ extern char** environ;
 namespace e2e {
 
 namespace fs = std::filesystem;
+
+struct Point {
+    double x, y;
+};
+
+// A script written the way a finger moves: one touch movement a frame, times carried along.
+class Script {
+public:
+    explicit Script(double startSec = 0) : t_(startSec) {}
+    void tapAt(double sec, Point p) { line(sec, "tap", p); }  // at a time of its own
+    void tap(Point p, double thenSec = 0.1) {
+        line(t_, "tap", p);
+        t_ += thenSec;
+    }
+    void down(Point p) { line(t_, "down", p); }
+    void up(Point p) { line(t_, "up", p); }
+    void rub(Point p, int moves) {
+        for (int i = 0; i < moves; ++i) {
+            t_ += kFrameSec;
+            line(t_, "move", p);
+        }
+    }
+    // Down at the tool, movements over the target, up there.
+    void drag(Point tool, Point target, int moves = 1, double thenSec = 0) {
+        down(tool);
+        rub(target, moves);
+        up(target);
+        t_ += thenSec;
+    }
+    void wait(double sec) { t_ += sec; }
+    double now() const { return t_; }
+    const std::string& text() const { return text_; }
+
+private:
+    static constexpr double kFrameSec = 1.0 / 60;
+    void line(double sec, const char* event, Point p) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, "%.4f %s %.0f %.0f\n", sec, event, p.x, p.y);
+        text_ += buf;
+    }
+    double t_;
+    std::string text_;
+};
 
 struct TraceLine {
     double seconds;

@@ -8,41 +8,8 @@
 
 namespace {
 
-struct Point {
-    double x, y;
-};
-
-// One touch movement a frame, the way a finger moves.
-class Script {
-public:
-    explicit Script(double startSec) : t_(startSec) {}
-    void tap(Point p, double thenSec) {
-        line("tap", p);
-        t_ += thenSec;
-    }
-    // Down at the tool, movements over the target, up there.
-    void drag(Point tool, Point target, int moves, double thenSec) {
-        line("down", tool);
-        for (int i = 0; i < moves; ++i) {
-            t_ += 1.0 / 60;
-            line("move", target);
-        }
-        line("up", target);
-        t_ += thenSec;
-    }
-    void wait(double sec) { t_ += sec; }
-    double now() const { return t_; }
-    const std::string& text() const { return text_; }
-
-private:
-    void line(const char* event, Point p) {
-        char buf[96];
-        std::snprintf(buf, sizeof buf, "%.4f %s %.0f %.0f\n", t_, event, p.x, p.y);
-        text_ += buf;
-    }
-    double t_;
-    std::string text_;
-};
+using e2e::Point;
+using e2e::Script;
 
 constexpr Point kMakeUpSection{500, 238};  // the selection screen's sixth card
 constexpr Point kMachineHome{120, 198}, kSteamerHome{320, 198}, kTowelHome{520, 198}, kTweezersHome{320, 198};

@@ -8,24 +8,13 @@
 
 namespace {
 
-struct Point {
-    double x, y;
-};
+using e2e::Point;
+using e2e::Script;
 
 constexpr Point kShoesSection{140, 238};
 constexpr Point kCategories[] = {{100, 148}, {250, 148}, {400, 148}, {550, 148}};
 constexpr Point kFirstItem{95, 913}, kSecondItem{95, 798};
 constexpr Point kFinish{545, 988}, kNext{445, 578};
-
-class Script {
-public:
-    void tapAt(double sec, Point p) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.2f tap %.0f %.0f\n", sec, p.x, p.y);
-        text += buf;
-    }
-    std::string text;
-};
 
 class ShoesE2E : public e2e::GameRun {};
 
@@ -40,7 +29,7 @@ TEST_F(ShoesE2E, FourCategoriesOnTheShoeThenTheFinishAndTheSelection) {
     }
     s.tapAt(t, kFinish);
     s.tapAt(t + 4.5, kNext);  // fanfare, then the panel grows in
-    ASSERT_EQ(play(s.text, t + 6.5, {"--start", "Scene_Selection"}), 0);
+    ASSERT_EQ(play(s.text(), t + 6.5, {"--start", "Scene_Selection"}), 0);
 
     std::vector<std::string> names;
     for (auto& e : scenes()) names.push_back(e.what);

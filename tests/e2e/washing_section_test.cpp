@@ -8,46 +8,8 @@
 
 namespace {
 
-struct Point {
-    double x, y;
-};
-
-// A script written the way a finger moves: one touch movement a frame.
-class Script {
-public:
-    explicit Script(double startSec) : t_(startSec) {}
-    void down(Point p) { line("down", p); }
-    void up(Point p) { line("up", p); }
-    void tap(Point p) {
-        line("tap", p);
-        wait(0.1);
-    }
-    void rub(Point p, int moves) {
-        for (int i = 0; i < moves; ++i) {
-            t_ += kFrameSec;
-            line("move", p);
-        }
-    }
-    // Down at the tool, movements over the target, up there.
-    void drag(Point tool, Point target, int moves) {
-        down(tool);
-        rub(target, moves);
-        up(target);
-    }
-    void wait(double sec) { t_ += sec; }
-    double now() const { return t_; }
-    const std::string& text() const { return text_; }
-
-private:
-    static constexpr double kFrameSec = 1.0 / 60;
-    void line(const char* event, Point p) {
-        char buf[96];
-        std::snprintf(buf, sizeof buf, "%.4f %s %.0f %.0f\n", t_, event, p.x, p.y);
-        text_ += buf;
-    }
-    double t_;
-    std::string text_;
-};
+using e2e::Point;
+using e2e::Script;
 
 constexpr Point kSoapHome{120, 198}, kShowerHome{320, 198}, kTowelHome{520, 198}, kShampooHome{120, 198},
     kTweezersHome{320, 198};
