@@ -57,8 +57,7 @@ constexpr int kWrinkleZ = 4;
 constexpr std::string_view kIron = "sdd_iron.png";
 constexpr float kToolScale = 0.4f;
 constexpr int kToolZ = 7;
-constexpr std::string_view kScissors = "sdd_scissor_1.png";
-constexpr std::string_view kScissorsSnipped = "sdd_scissor_2.png";
+constexpr std::string_view kScissors = tailoring::kScissorsOpen;
 constexpr Point kScissorsStart{1120, 288};
 constexpr int kScissorsZ = 8;
 constexpr std::string_view kSpray = "sdd_spray_1.png";
@@ -160,26 +159,11 @@ constexpr int kSparkCheers = 5;
 
 // --- Step 4: cutting -----------------------------------------------------------------------------
 constexpr std::string_view kSnipSound = "m_secisor.mp3";
-constexpr float kSnipSec = 0.2f;
-constexpr float kCutMoveSec = 1.0f;
-constexpr float kCutTurnSec = 0.5f;
-constexpr float kCutPauseSec = 0.5f;
-// One leg of a cut path: a move to a point, a turn to an angle, or a pause.
-struct CutLeg {
-    enum Kind { Move, Turn, Pause } kind;
-    Point to{};
-    float degrees = 0;
-};
-constexpr CutLeg mv(float x, float y) { return {CutLeg::Move, {x, y}}; }
-constexpr CutLeg turn(float degrees) { return {CutLeg::Turn, {}, degrees}; }
-constexpr CutLeg pause() { return {CutLeg::Pause}; }
+using tailoring::mv;
+using tailoring::pause;
+using tailoring::turn;
 constexpr int kCuts = 4;
-constexpr int kMaxLegs = 8;
-struct CutPath {
-    int legs;
-    std::array<CutLeg, kMaxLegs> path;
-};
-constexpr std::array<CutPath, kCuts> kCutPaths = {{
+constexpr std::array<tailoring::CutPath<8>, kCuts> kCutPaths = {{
     {8, {mv(339, 468), turn(80), pause(), mv(380, 468), turn(0), mv(406, 608), turn(80), mv(466, 608)}},
     {8, {mv(420, 638), turn(70), pause(), mv(480, 638), turn(-50), mv(440, 818), turn(-80), mv(370, 818)}},
     {6, {turn(-90), mv(190, 818), turn(-150), mv(170, 618), turn(-90), mv(150, 618)}},

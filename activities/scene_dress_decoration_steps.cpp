@@ -2,7 +2,6 @@
 // the clean-up that clears the table for decorating.
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "activities/scene_dress_decoration.h"
 #include "activities/scene_dress_decoration_layout.h"
@@ -127,23 +126,13 @@ void Scene_Dress_Decoration::startCut() {
     audio().playEffect(kSnipSound, true);
     scissors_->setScale(1);
     scissors_->stopAllActions();
-    scissors_->runAction(repeatForever(seq(call([this] { Animations::changetexture(scissors_, std::string(kScissors)); }),
-                                           delay(kSnipSec), call([this] {
-                                               Animations::changetexture(scissors_, std::string(kScissorsSnipped));
-                                           }),
-                                           delay(kSnipSec))));
+    scissors_->runAction(tailoring::snipping(scissors_));
     const int cut = nextCut();
     audio().playEffect(kSnipSound, true);
-    std::vector<ActionPtr> path;
-    const CutPath& p = kCutPaths[cut - 1];
-    for (int i = 0; i < p.legs; ++i) {
-        const CutLeg& leg = p.path[i];
-        if (leg.kind == CutLeg::Move) path.push_back(moveTo(kCutMoveSec, leg.to));
-        if (leg.kind == CutLeg::Turn) path.push_back(rotateTo(kCutTurnSec, leg.degrees));
-        if (leg.kind == CutLeg::Pause) path.push_back(delay(kCutPauseSec));
-    }
-    path.push_back(call([this, cut] { cut < kCuts ? cutEnd(cut) : lastCutEnd(); }));
-    scissors_->runAction(sequence(std::move(path)));
+    const auto& p = kCutPaths[cut - 1];
+    scissors_->runAction(tailoring::followCut(p.path.data(), p.legs, call([this, cut] {
+                                                  cut < kCuts ? cutEnd(cut) : lastCutEnd();
+                                              })));
     snipEffect_->resetSystem();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The tailoring tools the dress and the bag share: how a resting tool and a hint hand invite the
-// finger, how the spray puffs over a spot and how a pin settles on its mark.
+// finger, how the spray puffs over a spot, how a pin settles on its mark and how the scissors
+// snip along a cut.
+#include <array>
 #include <string_view>
 
 #include "engine/core/action.h"
@@ -23,7 +25,9 @@ inline constexpr float kRockDegrees = 5;
 inline constexpr float kRockSec = 0.5f;
 inline constexpr float kBreatheSec = 0.3f;
 void startHintPulse(engine::Node* tool, HintPulse scales);
-// The same breathing with no rocking (the bag's scissors, needle and pin button hints).
+// Only the rocking (the bag's scissors and mirrored needle) or only the breathing (the dress's
+// scissors).
+void startRocking(engine::Node* tool);
 void startBreathing(engine::Node* tool, HintPulse scales);
 
 // A hint hand points for ever: up and right, back, a rest.
@@ -49,5 +53,29 @@ inline constexpr Point kPinLand{10, -50};
 inline constexpr float kPinHopSec = 0.1f;
 inline constexpr float kPinGrowSec = 1.0f;
 engine::ActionPtr settlePin(engine::Node* pin, Point mark, engine::ActionPtr then);
+
+// A cut: the scissors snip for ever while they follow a path of moves, turns to absolute angles
+// and pauses.
+inline constexpr std::string_view kScissorsOpen = "sdd_scissor_1.png";
+inline constexpr std::string_view kScissorsShut = "sdd_scissor_2.png";
+inline constexpr float kSnipSec = 0.2f;
+inline constexpr float kCutMoveSec = 1.0f;
+inline constexpr float kCutTurnSec = 0.5f;
+inline constexpr float kCutPauseSec = 0.5f;
+struct CutLeg {
+    enum Kind { Move, Turn, Pause } kind;
+    Point to{};
+    float degrees = 0;
+};
+constexpr CutLeg mv(float x, float y) { return {CutLeg::Move, {x, y}}; }
+constexpr CutLeg turn(float degrees) { return {CutLeg::Turn, {}, degrees}; }
+constexpr CutLeg pause() { return {CutLeg::Pause}; }
+template <int N>
+struct CutPath {
+    int legs;
+    std::array<CutLeg, N> path;
+};
+engine::ActionPtr snipping(engine::Sprite* scissors);
+engine::ActionPtr followCut(const CutLeg* legs, int count, engine::ActionPtr then);
 
 }  // namespace tailoring
