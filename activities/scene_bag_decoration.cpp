@@ -301,15 +301,15 @@ void Scene_Bag_Decoration::arrival(int c) {
 void Scene_Bag_Decoration::onTouchEnded(Point) {
     if (ironHeld_) {
         ironHeld_ = false;
-        letGo(iron_, kIronTray, false);
+        letGo(iron_, kIronTray, kSmallToolPulse);
     }
     if (stitch1Held_ || stitch2Held_) {
         stitch1Held_ = stitch2Held_ = false;
-        letGo(needle_, kNeedleRest, true);
+        letGo(needle_, kNeedleRest, kBigToolPulse);
     }
     if (sprayHeld_) {
         sprayHeld_ = false;
-        letGo(spray_, kSprayRest, false);
+        letGo(spray_, kSprayRest, kSmallToolPulse);
     }
     if (pinHeld_) {
         pinHeld_ = false;
@@ -325,10 +325,10 @@ void Scene_Bag_Decoration::onTouchEnded(Point) {
 
 // The needle is not stopped when it is taken: its old hints end here, so letting it go again and
 // again does not pile them up.
-void Scene_Bag_Decoration::letGo(Sprite* tool, Point rest, bool bigPulse) {
-    tool->runAction(seq(moveTo(kReturnSec, rest), call([this, tool, bigPulse] {
+void Scene_Bag_Decoration::letGo(Sprite* tool, Point rest, tailoring::HintPulse pulse) {
+    tool->runAction(seq(moveTo(kReturnSec, rest), call([this, tool, pulse] {
                             clearBusy();
                             tool->stopAllActions();
-                            tailoring::startHintPulse(tool, bigPulse ? kBigToolPulse : kSmallToolPulse);
+                            tailoring::startHintPulse(tool, pulse);
                         })));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "activities/activity_frame.h"
+#include "activities/scene_dress_decoration_tools.h"
 
 namespace engine {
 class ProgressBar;
@@ -77,7 +78,7 @@ private:
     void closeCategories();
     void applyItem(int c, int n);
     void arrival(int c);
-    void letGo(engine::Sprite* tool, engine::Point rest, bool bigPulse);
+    void letGo(engine::Sprite* tool, engine::Point rest, tailoring::HintPulse pulse);
     // The steps (scene_bag_decoration_steps.cpp).
     void sprayOver(engine::Point at);
     void spotEnd(int d);

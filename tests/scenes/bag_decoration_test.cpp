@@ -310,6 +310,7 @@ TEST_F(BagTest, TheFinishButtonWaitsForAllThreeCategoriesAndStays) {
         EXPECT_FALSE(s->isOpen(c.category));
     }
     EXPECT_TRUE(s->finishButton()->isVisible());
+    EXPECT_EQ(coins(), 105) << "items 1 and 2 are free";
     play.apply(Scene_Bag_Decoration::kButtons, 2);
     EXPECT_TRUE(s->finishButton()->isVisible());
     EXPECT_FALSE(s->isBusy());
