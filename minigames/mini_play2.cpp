@@ -128,16 +128,6 @@ void miniPlay2::gameStart(float) {
                             scaleTo(kOutlineInSec, 1)));
 }
 
-void miniPlay2::nextAnimal() {
-    animal_ = engine::random().rand() % kAnimals;
-    Animations::changetexture(outline_, animalPicture(animal_, "_bound.png"));
-    Animations::changetexture(animalSprite_, animalPicture(animal_, ".png"));
-    animalSprite_->runAction(scaleTo(kAnimalInSec, kAnimalScale));
-    animalSprite_->resumeActions();  // the interrupted dart goes on
-    frozen_ = false;
-    scored_ = false;
-}
-
 // --- Handlers ------------------------------------------------------------------------------------
 
 // A tap anywhere; never claims the touch.
@@ -153,4 +143,16 @@ bool miniPlay2::onTouchBegan() {
     }
     runAction(seq(delay(kTouchBusySec), call([this] { touchBusy_ = false; })));
     return false;
+}
+
+// --- Callbacks -------------------------------------------------------------------------------------
+
+void miniPlay2::nextAnimal() {
+    animal_ = engine::random().rand() % kAnimals;
+    Animations::changetexture(outline_, animalPicture(animal_, "_bound.png"));
+    Animations::changetexture(animalSprite_, animalPicture(animal_, ".png"));
+    animalSprite_->runAction(scaleTo(kAnimalInSec, kAnimalScale));
+    animalSprite_->resumeActions();  // the interrupted dart goes on
+    frozen_ = false;
+    scored_ = false;
 }
