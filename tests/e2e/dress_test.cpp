@@ -1,7 +1,6 @@
 // The real binary, scripted: the whole dress section by touch, from the selection screen through
 // the loading screen, the five steps, a pocket and a design, the finish button and the panel's
 // next button.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,39 +8,8 @@
 
 namespace {
 
-struct Point {
-    double x, y;
-};
-
-// One touch movement a frame, the way a finger moves.
-class Script {
-public:
-    explicit Script(double startSec) : t_(startSec) {}
-    void tap(Point p) {
-        line("tap", p);
-        wait(0.2);
-    }
-    void drag(Point from, Point to, int moves = 1) {
-        line("down", from);
-        for (int i = 0; i < moves; ++i) {
-            t_ += 1.0 / 60;
-            line("move", to);
-        }
-        line("up", to);
-    }
-    void wait(double sec) { t_ += sec; }
-    double now() const { return t_; }
-    const std::string& text() const { return text_; }
-
-private:
-    void line(const char* event, Point p) {
-        char buf[96];
-        std::snprintf(buf, sizeof buf, "%.4f %s %.0f %.0f\n", t_, event, p.x, p.y);
-        text_ += buf;
-    }
-    double t_;
-    std::string text_;
-};
+using e2e::Point;
+using e2e::Script;
 
 constexpr Point kSprayTray{100, 288}, kSprayRest{120, 288}, kIronTray{270, 288}, kPinTray{420, 288};
 constexpr Point kSpots[] = {{270, 648}, {490, 488}, {490, 648}};
@@ -71,20 +39,20 @@ TEST_F(DressE2E, TheWholeSectionPaysItsCoinsAndEndsAtTheSelection) {
     }
     s.wait(0.4);
     for (int n = 0; n < 4; ++n) {
-        s.tap(kScissorsAt[n]);
+        s.tap(kScissorsAt[n], 0.2);
         s.wait(kCutSec[n]);
     }
     s.wait(5.8);  // scraps fade, tools leave, the category buttons come in
-    s.tap(kPockets);
-    s.tap(kFirstItem);
+    s.tap(kPockets, 0.2);
+    s.tap(kFirstItem, 0.2);
     s.wait(1.2);
-    s.tap(kDesigns);
-    s.tap(kSecondItem);
+    s.tap(kDesigns, 0.2);
+    s.tap(kSecondItem, 0.2);
     s.wait(1.2);
     const double finished = s.now();
-    s.tap(kFinish);
+    s.tap(kFinish, 0.2);
     s.wait(4.4);  // fanfare, then the panel grows in
-    s.tap(kNext);
+    s.tap(kNext, 0.2);
     ASSERT_EQ(play(s.text(), s.now() + 1.5, {"--start", "Scene_Dress_Decoration"}), 0);
 
     std::vector<std::string> names;
