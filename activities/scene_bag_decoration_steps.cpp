@@ -37,7 +37,8 @@ void Scene_Bag_Decoration::sprayOver(Point at) {
         spray_->runAction(seq(moveTo(kSprayApproachSec, kDirtSpots[d] + kSprayBeside), call([this, d] {
                                   tailoring::startSpraying(spray_, puffEffect_, dirt_[d]);
                               }),
-                              delay(kSprayHoldSec), call([this, d] { spotEnd(d); }), moveTo(kSprayHomeSec, kSprayRest)));
+                              delay(kSprayHoldSec), call([this, d] { spotEnd(d); }),
+                              moveTo(kSprayHomeSec, kSprayRest)));
         spray_->runAction(seq(delay(kSprayShrinkWaitSec), scaleTo(kSprayShrinkSec, kToolScale)));
         return;
     }

@@ -1,5 +1,6 @@
-// The real binary, scripted: the whole bag section by touch, its eight steps, a button, a pearl
-// and a strap, the finish button and the completion panel's next button.
+// The real binary, scripted: the bag section chosen on the selection screen and played by touch,
+// its eight steps, a button, a pearl and a strap, the finish button and the completion panel's
+// next button.
 #include <string>
 #include <vector>
 
@@ -19,12 +20,14 @@ constexpr Point kScissorsAt[] = {{520, 288}, {510, 868}, {170, 888}, {140, 468}}
 constexpr double kCutSec[] = {2.5, 8.5, 2.0, 7.5};
 constexpr Point kBag{320, 698}, kNeedleHome{320, 298}, kNeedleRest{320, 288};
 constexpr Point kButtons{160, 288}, kPearls{320, 288}, kStraps{480, 288}, kFirstItem{80, 148}, kSecondItem{180, 148};
+constexpr Point kBagSection{507, 548};
 constexpr Point kFinish{545, 988}, kNext{445, 578};
 
 class BagE2E : public e2e::GameRun {};
 
 TEST_F(BagE2E, TheWholeSectionPaysItsCoinsAndEndsAtTheSelection) {
-    Script s(0.5);  // no intro: the tools stand on the tray
+    Script s(15.6);  // the bag scene enters at 14.5 s, its tools on the tray, and takes touches once it has faded in
+    s.tapAt(6.0, kBagSection);  // the selection takes touches from about 5.4 s
     for (Point spot : kSpots) {
         s.drag(kSprayTray, spot);
         s.wait(4.0);  // to the spot, four puffs, home
@@ -62,11 +65,12 @@ TEST_F(BagE2E, TheWholeSectionPaysItsCoinsAndEndsAtTheSelection) {
     s.tap(kFinish, 0.2);
     s.wait(4.4);  // fanfare, then the panel grows in
     s.tap(kNext, 0.2);
-    ASSERT_EQ(play(s.text(), s.now() + 1.5, {"--start", "Scene_Bag_Decoration"}), 0);
+    ASSERT_EQ(play(s.text(), s.now() + 1.5, {"--start", "Scene_Selection"}), 0);
 
     std::vector<std::string> names;
     for (auto& t : scenes()) names.push_back(t.what);
-    EXPECT_EQ(names, (std::vector<std::string>{"Scene_Bag_Decoration", "Scene_Selection"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Scene_Selection", "Scene_Loading", "Scene_Bag_Decoration", "Scene_Selection"}));
     EXPECT_EQ(store()["coin"], 105) << "5 for the ironing, 20 a pin, 5 a cut";
 
     int finishAds = 0;

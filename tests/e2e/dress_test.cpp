@@ -1,6 +1,5 @@
-// The real binary, scripted: the whole dress section by touch, from the selection screen through
-// the loading screen, the five steps, a pocket and a design, the finish button and the panel's
-// next button.
+// The real binary, scripted: the dress section chosen on the selection screen and played by touch,
+// its five steps, a pocket and a design, the finish button and the completion panel's next button.
 #include <string>
 #include <vector>
 
@@ -19,12 +18,14 @@ constexpr Point kMarks[] = {{160, 898}, {530, 898}, {160, 528}, {530, 528}};
 constexpr Point kScissorsAt[] = {{520, 288}, {466, 608}, {370, 818}, {150, 618}};
 constexpr double kCutSec[] = {6.0, 6.0, 4.5, 3.0};
 constexpr Point kPockets{160, 288}, kDesigns{480, 288}, kFirstItem{80, 148}, kSecondItem{180, 148};
+constexpr Point kDressSection{130, 548};
 constexpr Point kFinish{545, 988}, kNext{445, 578};
 
 class DressE2E : public e2e::GameRun {};
 
 TEST_F(DressE2E, TheWholeSectionPaysItsCoinsAndEndsAtTheSelection) {
-    Script s(3.8);  // the tools are on the tray
+    Script s(18.3);  // the dress scene enters at 14.5 s; its tools are on the tray 3.7 s later
+    s.tapAt(6.0, kDressSection);  // the selection takes touches from about 5.4 s
     s.drag(kSprayTray, kSpots[0]);
     s.wait(4.0);  // to the spot, four puffs, home
     for (int d = 1; d < 3; ++d) {
@@ -53,11 +54,12 @@ TEST_F(DressE2E, TheWholeSectionPaysItsCoinsAndEndsAtTheSelection) {
     s.tap(kFinish, 0.2);
     s.wait(4.4);  // fanfare, then the panel grows in
     s.tap(kNext, 0.2);
-    ASSERT_EQ(play(s.text(), s.now() + 1.5, {"--start", "Scene_Dress_Decoration"}), 0);
+    ASSERT_EQ(play(s.text(), s.now() + 1.5, {"--start", "Scene_Selection"}), 0);
 
     std::vector<std::string> names;
     for (auto& t : scenes()) names.push_back(t.what);
-    EXPECT_EQ(names, (std::vector<std::string>{"Scene_Dress_Decoration", "Scene_Selection"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Scene_Selection", "Scene_Loading", "Scene_Dress_Decoration", "Scene_Selection"}));
     EXPECT_EQ(store()["coin"], 105) << "5 for the ironing, 20 a pin, 5 a cut";
 
     int finishAds = 0, cheers = 0;

@@ -263,7 +263,8 @@ TEST_F(BagTest, ASeamFillsItsStitchLineAndTheNeedleLeavesAfterTheSecond) {
     EXPECT_EQ(s->needle()->position(), (Point{320, 288}));
     h.step(0.25f);
     EXPECT_NE(s->needle()->rotation(), 0) << "it rocks";
-    EXPECT_EQ(h.audio.count("effect", "m_click.mp3"), 1 + 11) << "the take, then one click in pair 2, two in each after";
+    EXPECT_EQ(h.audio.count("effect", "m_click.mp3"), 1 + 11)
+        << "the take, then one click in pair 2 and two in each pair after";
 
     play.sew();
     EXPECT_TRUE(s->isSeamDone(2));
