@@ -107,6 +107,9 @@ public:
     enum PanelButton { kHome, kRateUs, kPlayAgain, kNext, kMoreGames };
 
 protected:
+    // A scene's item panels work the locks, tags, coin store and busy flag below for it.
+    friend class ItemPanels;
+
     // --- The scene's part ----------------------------------------------------------------------
     // Builds the scene's own nodes, between the frame's unlock table and its coin counter.
     virtual bool buildContent() = 0;

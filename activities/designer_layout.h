@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "activities/activity_frame.h"
+#include "activities/item_panels.h"
+#include "activities/shoes_decoration_layout.h"
 #include "engine/core/geometry.h"
 #include "kit/keys.h"
 
@@ -12,26 +14,16 @@ namespace designer {
 
 using engine::Point;
 
-inline constexpr ActivityConfig kFrame{
-    .group = kDecorationGroup,
-    .finishAt = {540, 988},
-    .offersMiniGames = false,
-    .counterAt = {320, 1008},
-    .counterLabelOffset = {25, -2},
-    .sparkleStart = {740, 348},
-    .playAgainScene = "Scene_Designer",
-    .backKey = BackKeyVariant::PauseOnly,
-    .backKeyClicks = false,
-    .finishStopsEffects = false,
-    .finishAnnounces = true,
-    .resetsMakeup = false,
-    .hasIntro = true,
-    .unlockRows = {keys::kDesignRow, keys::kSoleRow, keys::kHeelRow, keys::kShoesRow},
-    .coinStarts = kBottomRowSlots,
-};
+// The shoe scene's row: the designer reads the same lock keys, so an item bought in one scene is
+// bought in the other.
+inline constexpr ActivityConfig kFrame = [] {
+    ActivityConfig row = shoes::kFrame;
+    row.playAgainScene = "Scene_Designer";
+    row.coinStarts = kBottomRowSlots;
+    return row;
+}();
 
 constexpr Point kCentre{320, 548};
-constexpr std::string_view kClick = "m_click.mp3";
 inline constexpr int kShapes = 6;  // stored shapes are 0..5
 
 // --- Nodes, in building order ------------------------------------------------------------------
@@ -57,48 +49,33 @@ constexpr std::array<GarmentLayer, kCategories> kLayers = {{
 constexpr std::string_view kNeckFirst = "sde_btn_3_1.png";
 constexpr std::string_view kWaistFirst = "sde_btn_4_1.png";
 
-enum FlyingCopy { kCopyA = 0, kCopyB = 1 };
-struct CopyStart {
-    std::string_view picture;
-    Point at;
-};
-constexpr std::array<CopyStart, 2> kCopies = {{{"ssd_design_1.png", kCentre}, {"sde_btn_3_1.png", {320, 748}}}};
-constexpr int kCopyZ = 8;
-
-constexpr std::array<std::string_view, kCategories> kCategoryPictures = {"sde_btn_1.png", "sde_btn_2.png",
-                                                                         "sde_btn_3.png", "sde_btn_4.png"};
-constexpr std::array<Point, kCategories> kCategoryHomes = {{{100, 288}, {250, 288}, {400, 288}, {550, 288}}};
-constexpr Point kCategoryWaitOffset{0, -700};  // below the screen until the intro brings it in
-constexpr int kCategoryZ = 7;
-
-// One row of item slots along the bottom, shared by the four categories.
+// Four category buttons wait below the screen until the intro brings them home, over one row of
+// six item slots shared by the four categories. A chosen item grows from its slot onto its layer;
+// the neck and waist pieces are their own buttons and have a copy of their own.
+constexpr std::array<Point, kCategoryCount> kCategoryHomes = {{{100, 288}, {250, 288}, {400, 288}, {550, 288}}};
+constexpr Point kCategoryWaitOffset{0, -700};
 constexpr SlotPoints kItemSlots = kBottomRowSlots;
-constexpr int kItemZ = 8;
-constexpr int kPriceTagZ = 20;
-
-// --- Categories ---------------------------------------------------------------------------------
-struct CategoryRow {
-    std::string_view itemButtonPrefix;  // + n + ".png"
-    FlyingCopy copy;
-    Point sparkleAt;
+enum FlyingCopy { kCopyA = 0, kCopyB = 1 };
+constexpr ItemPanelsLayout kPanels{
+    .categories = kCategories,
+    .categoryPictures = {"sde_btn_1.png", "sde_btn_2.png", "sde_btn_3.png", "sde_btn_4.png"},
+    .categoryRest = kCategoryHomes,
+    .categoryStart = shifted(kCategoryHomes, kCategoryWaitOffset),
+    .itemPrefixes = {"sde_btn_1_", "sde_btn_2_", "sde_btn_3_", "sde_btn_4_"},
+    .itemAt = kItemSlots,
+    .copies = {{{"ssd_design_1.png", kCentre}, {"sde_btn_3_1.png", {320, 748}}}},
+    .copyZ = 8,
+    .copyOf = {kCopyA, kCopyA, kCopyB, kCopyB},
+    .landAt = {kLayers[0].at, kLayers[1].at, kLayers[2].at, kLayers[3].at},
+    .flyFrom = kItemSlots,
 };
-constexpr std::array<CategoryRow, kCategories> kCategoryRows = {{
-    {"sde_btn_1_", kCopyA, {320, 648}},
-    {"sde_btn_2_", kCopyA, {320, 648}},
-    {"sde_btn_3_", kCopyB, {320, 748}},  // the neck and waist pieces are their own buttons
-    {"sde_btn_4_", kCopyB, {320, 648}},
-}};
+constexpr std::array<Point, kCategories> kSparkleAt = {{{320, 648}, {320, 648}, {320, 748}, {320, 648}}};
 
 // --- Intro: the four category buttons rise one by one, each with a bump --------------------------
 constexpr std::string_view kArrivalSound = "m_btn.mp3";
-constexpr float kArriveSec = 0.3f;
-constexpr Point kBump{-30, 0};
-constexpr float kBumpSec = 0.1f;
+constexpr Arrival kArrival{kArrivalSound, 0.3f, {-30, 0}, 0.1f};
 constexpr float kBetweenButtonsSec = 0.3f;
 constexpr float kIntroTailSec = 0.3f + 1.0f;
 constexpr float kRandomSoundSec = 5.0f;
-
-// --- Applying an item: the copy grows from its slot onto its layer -----------------------------
-constexpr float kFlightSec = 1.0f;
 
 }  // namespace designer

@@ -4,10 +4,12 @@
 // a pin are on, the finish button leads to the completion panel.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "activities/activity_frame.h"
+#include "activities/item_panels.h"
 
-class Scene_Hairs : public ActivityFrame {
+class Scene_Hairs : public ActivityFrame, private ItemPanels::Owner {
 public:
     Scene_Hairs();
     static std::unique_ptr<engine::Scene> createScene();
@@ -15,43 +17,29 @@ public:
     enum Category { kHairStyles = 0, kPins = 1 };
 
     // What tests look at.
-    engine::Sprite* categoryButton(int c) const { return categoryButtons_[c]; }
-    engine::Rect categoryArea(int c) const { return categoryAreas_[c]; }
-    engine::Sprite* itemButton(int c, int slot) const { return items_[c][slot]; }
+    engine::Sprite* categoryButton(int c) const { return panels_.categoryButton(c); }
+    engine::Rect categoryArea(int c) const { return panels_.categoryArea(c); }
+    engine::Sprite* itemButton(int c, int slot) const { return panels_.itemButton(c, slot); }
     engine::Sprite* hairOverlay() const { return hairOverlay_; }
     engine::Sprite* pinOverlay() const { return pinOverlay_; }
-    engine::Sprite* flyingCopy() const { return flyingCopy_; }
-    engine::Sprite* panelBackdrop() const { return backdrop_; }
-    bool isPanelOpen(int c) const { return panelOpen_[c]; }
-    int chosenHairStyle() const { return chosenHair_; }
-    int chosenPin() const { return chosenPin_; }
+    engine::Sprite* flyingCopy() const { return panels_.flyingCopy(0); }
+    engine::Sprite* panelBackdrop() const { return panels_.backdrop(); }
+    bool isPanelOpen(int c) const { return panels_.isOpen(c); }
+    int chosenHairStyle() const { return panels_.chosen(kHairStyles); }
+    int chosenPin() const { return panels_.chosen(kPins); }
 
 protected:
     bool buildContent() override;
     void intro() override;
-    void onTouchBegan(engine::Point at) override;
+    void onTouchBegan(engine::Point at) override { panels_.touchBegan(at); }
 
 private:
-    void openPanel(int c);
-    void closePanels();
-    void chooseItem(int slot);
-    void sendCopy(std::string_view picture, void (Scene_Hairs::*applied)());
-    // Callbacks once the copy has faded in.
-    void hairCallback();
-    void pinCallback();
-    void finishApplying();
+    // The copy fades in over the girl: the style or pin itself, at full size.
+    std::string copyPicture(int category, int slot) const override;
+    // Once it is in: the overlay takes the picture, with a sparkle where it lands.
+    void applyItem(int category, int slot) override;
 
+    ItemPanels panels_;
     engine::Sprite* hairOverlay_ = nullptr;
     engine::Sprite* pinOverlay_ = nullptr;
-    engine::Sprite* flyingCopy_ = nullptr;
-    engine::Sprite* backdrop_ = nullptr;
-    std::array<engine::Sprite*, 2> categoryButtons_{};
-    std::array<engine::Rect, 2> categoryAreas_{};  // at the rest points, taken once
-    std::array<std::array<engine::Sprite*, kSlotCount>, 2> items_{};
-
-    std::array<bool, 2> panelOpen_{};
-    int chosenHair_ = 0;
-    int chosenPin_ = 0;
-    bool hairApplied_ = false;
-    bool pinApplied_ = false;
 };

@@ -5,51 +5,41 @@
 // applied, the finish button leads to the completion panel.
 #include <array>
 #include <memory>
+#include <string>
 
 #include "activities/activity_frame.h"
+#include "activities/item_panels.h"
 #include "activities/shoes_decoration_layout.h"
 
-class Scene_Shoes_Decoration : public ActivityFrame {
+class Scene_Shoes_Decoration : public ActivityFrame, private ItemPanels::Owner {
 public:
     Scene_Shoes_Decoration();
     static std::unique_ptr<engine::Scene> createScene();
 
     // What tests look at.
     engine::Sprite* shoeLayer(int c) const { return layers_[c]; }
-    engine::Sprite* categoryButton(int c) const { return categoryButtons_[c]; }
-    engine::Sprite* itemButton(int c, int slot) const { return items_[c][slot]; }
-    engine::Sprite* flyingCopy(int copy) const { return copies_[copy]; }
+    engine::Sprite* categoryButton(int c) const { return panels_.categoryButton(c); }
+    engine::Sprite* itemButton(int c, int slot) const { return panels_.itemButton(c, slot); }
+    engine::Sprite* flyingCopy(int copy) const { return panels_.flyingCopy(copy); }
     engine::Sprite* toolBar() const { return toolBar_; }
-    engine::Sprite* itemBackdrop() const { return itemBackdrop_; }
-    bool isColumnOpen(int c) const { return open_[c]; }
-    bool isApplied(int c) const { return applied_[c]; }
-    int chosenItem(int c) const { return chosen_[c]; }
-    int introCounter() const { return introCounter_; }
+    engine::Sprite* itemBackdrop() const { return panels_.backdrop(); }
+    bool isColumnOpen(int c) const { return panels_.isOpen(c); }
+    bool isApplied(int c) const { return panels_.isApplied(c); }
+    int chosenItem(int c) const { return panels_.chosen(c); }
+    int introCounter() const { return panels_.introCounter(); }
 
 protected:
     bool buildContent() override;
     void intro() override;
-    void onTouchBegan(engine::Point at) override;
+    void onTouchBegan(engine::Point at) override { panels_.touchBegan(at); }
 
 private:
-    void bringIn(engine::Sprite* sprite, engine::Point to);
-    void bringInNextButton();
-    void openColumn(int c);
-    void closeColumns();
-    void touchItem(int slot);
-    void flyCopy(int slot);
-    // When the flying copy reaches the shoe.
-    void arrivalCallback();
+    // The copy carries what the shoe's layer will show.
+    std::string copyPicture(int category, int slot) const override;
+    // When the copy reaches the shoe: its layer takes the picture, with a sparkle.
+    void applyItem(int category, int slot) override;
 
+    ItemPanels panels_;
     std::array<engine::Sprite*, shoes::kCategories> layers_{};
-    std::array<engine::Sprite*, 2> copies_{};
     engine::Sprite* toolBar_ = nullptr;
-    engine::Sprite* itemBackdrop_ = nullptr;
-    std::array<engine::Sprite*, shoes::kCategories> categoryButtons_{};
-    std::array<std::array<engine::Sprite*, kSlotCount>, shoes::kCategories> items_{};
-
-    std::array<bool, shoes::kCategories> open_{};
-    std::array<bool, shoes::kCategories> applied_{};
-    std::array<int, shoes::kCategories> chosen_{};
-    int introCounter_ = -1;
 };

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "activities/activity_frame.h"
+#include "activities/item_panels.h"
 #include "engine/core/geometry.h"
 #include "kit/keys.h"
 
@@ -34,15 +35,11 @@ inline constexpr ActivityConfig kFrame{
 };
 
 constexpr Point kCentre{320, 548};
-constexpr std::string_view kClick = "m_click.mp3";
 
 // --- Nodes, in building order ------------------------------------------------------------------
-constexpr std::string_view kToolBar = "ssd_bar.png";
+constexpr std::string_view kToolBar = "ssd_bar.png";  // under the item column's backdrop
 constexpr Point kToolBarStart{960, 548};
 constexpr int kToolBarZ = 6;
-constexpr std::string_view kItemBackdrop = "ssd_bar1.png";
-constexpr Point kItemBackdropAt{335, 598};
-constexpr int kItemBackdropZ = 6;
 constexpr std::string_view kBackground = "ssd_bg.jpg";
 constexpr std::string_view kStool = "ssd_stool.png";
 
@@ -60,51 +57,54 @@ constexpr std::array<ShoeLayer, kCategories> kLayers = {{
     {"ssd_heel_1.png", 5, false},
     {"ssd_decoration_1.png", 6, false},
 }};
-constexpr std::string_view kFlyingCopyPicture = "ssd_design_1.png";
 // Over the shoe and the tool bar, under the buttons: a new heel or upper is seen all the way in,
 // not hidden behind the one it replaces.
 constexpr int kFlyingCopyZ = 7;
 
-constexpr std::array<std::string_view, kCategories> kCategoryPictures = {"ssd_btn_1.png", "ssd_btn_2.png",
-                                                                         "ssd_btn_3.png", "ssd_btn_4.png"};
-constexpr std::array<Point, kCategories> kCategoryHomes = {{{100, 148}, {250, 148}, {400, 148}, {550, 148}}};
-constexpr Point kCategoryWaitOffset{0, -700};  // below the screen until the intro brings it in
-constexpr int kCategoryZ = 7;
-
 // Item buttons and their tags stand a little up and right of the slot they fly from.
 constexpr Point kItemOffset{15, 85};
-constexpr int kItemZ = 8;
-constexpr int kPriceTagZ = 20;
-constexpr SlotPoints kItemButtonsAt{{kItemSlots[0] + kItemOffset, kItemSlots[1] + kItemOffset,
-                                     kItemSlots[2] + kItemOffset, kItemSlots[3] + kItemOffset,
-                                     kItemSlots[4] + kItemOffset, kItemSlots[5] + kItemOffset}};
 
-// --- Categories ---------------------------------------------------------------------------------
+// The four category buttons wait below the screen until the intro brings them home; they open a
+// column of items at the left edge, over its backdrop. A chosen item grows from its slot onto the
+// shoe; the heel has a copy of its own.
+constexpr std::array<Point, kCategoryCount> kCategoryHomes = {{{100, 148}, {250, 148}, {400, 148}, {550, 148}}};
+constexpr Point kCategoryWaitOffset{0, -700};
 enum FlyingCopy { kCopyA = 0, kCopyB = 1 };
+constexpr ItemPanelsLayout kPanels{
+    .categories = kCategories,
+    .categoryPictures = {"ssd_btn_1.png", "ssd_btn_2.png", "ssd_btn_3.png", "ssd_btn_4.png"},
+    .categoryRest = kCategoryHomes,
+    .categoryStart = shifted(kCategoryHomes, kCategoryWaitOffset),
+    .itemPrefixes = {"ssd_btn_1_", "ssd_btn_2_", "ssd_btn_3_", "ssd_btn_4_"},
+    .itemAt = shifted(kItemSlots, kItemOffset),
+    .backdrop = "ssd_bar1.png",
+    .backdropAt = {335, 598},
+    .backdropZ = 6,
+    .copies = {{{"ssd_design_1.png", kCentre}, {"ssd_design_1.png", kCentre}}},
+    .copyZ = kFlyingCopyZ,
+    .copyOf = {kCopyA, kCopyA, kCopyB, kCopyA},
+    .landAt = {kCentre, kCentre, kCentre, kCentre},
+    .flyFrom = kItemSlots,
+};
+
+// What a chosen item puts on the shoe: prefix + n + ".png", with a sparkle there.
 struct CategoryRow {
-    std::string_view itemButtonPrefix;  // + n + ".png"
-    std::string_view picturePrefix;     // + n + ".png", put on the shoe
-    FlyingCopy copy;
+    std::string_view picturePrefix;
     Point sparkleAt;
 };
 constexpr std::array<CategoryRow, kCategories> kCategoryRows = {{
-    {"ssd_btn_1_", "ssd_sole_", kCopyA, {290, 648}},
-    {"ssd_btn_2_", "ssd_design_", kCopyA, {280, 498}},
-    {"ssd_btn_3_", "ssd_heel_", kCopyB, {470, 448}},
-    {"ssd_btn_4_", "ssd_decoration_", kCopyA, {290, 358}},
+    {"ssd_sole_", {290, 648}},
+    {"ssd_design_", {280, 498}},
+    {"ssd_heel_", {470, 448}},
+    {"ssd_decoration_", {290, 358}},
 }};
 
 // --- Intro: the tool bar, then the four category buttons, each with a bump ----------------------
 constexpr std::string_view kArrivalSound = "m_btn.mp3";
 constexpr Point kToolBarHome{320, 548};
-constexpr float kArriveSec = 0.3f;
-constexpr Point kBump{-30, 0};
-constexpr float kBumpSec = 0.1f;
+constexpr Arrival kArrival{kArrivalSound, 0.3f, {-30, 0}, 0.1f};
 constexpr float kBetweenButtonsSec = 0.3f;
 constexpr float kIntroTailSec = 0.3f + 1.0f;
 constexpr float kRandomSoundSec = 5.0f;
-
-// --- Applying an item: the copy grows from its slot onto the shoe ------------------------------
-constexpr float kFlightSec = 1.0f;
 
 }  // namespace shoes

@@ -1,0 +1,158 @@
+#include "activities/item_panels.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/action.h"
+#include "engine/core/director.h"
+#include "engine/core/sprite.h"
+#include "engine/services/audio.h"
+#include "kit/animations.h"
+
+using namespace engine;
+
+ItemPanels::ItemPanels(ActivityFrame& frame, Owner& owner, const ItemPanelsLayout& layout)
+    : frame_(frame), owner_(owner), layout_(layout) {}
+
+Sprite* addSprite(Node* parent, std::string_view file, Point at, int z, bool shown) {
+    auto sprite = Sprite::create(file);
+    sprite->setPosition(at);
+    sprite->setVisible(shown);
+    return parent->addChild(std::move(sprite), z);
+}
+
+std::string numbered(std::string_view prefix, int n) {
+    return std::string(prefix) + std::to_string(n) + ".png";
+}
+
+// --- Building --------------------------------------------------------------------------------------
+
+void ItemPanels::buildBackdrop() {
+    if (!layout_.backdrop.empty())
+        backdrop_ = addSprite(&frame_, layout_.backdrop, layout_.backdropAt, layout_.backdropZ, false);
+}
+
+// A fading copy waits clear and shown; a growing one waits hidden.
+void ItemPanels::buildCopies() {
+    for (int k = 0; k < 2; ++k) {
+        const ItemCopy& copy = layout_.copies[k];
+        if (copy.picture.empty()) continue;
+        copies_[k] = addSprite(&frame_, copy.picture, copy.at, layout_.copyZ, layout_.motion == CopyMotion::FadeInPlace);
+        if (layout_.motion == CopyMotion::FadeInPlace) copies_[k]->setOpacity(0);
+    }
+}
+
+void ItemPanels::buildButtons() {
+    const int n = layout_.categories;
+    for (int c = 0; c < n; ++c) {
+        categoryButtons_[c] = addSprite(&frame_, layout_.categoryPictures[c], layout_.categoryRest[c], layout_.categoryZ);
+        restAreas_[c] = categoryButtons_[c]->boundingBox();
+        categoryButtons_[c]->setPosition(layout_.categoryStart[c]);
+    }
+    for (int c = 0; c < n; ++c)
+        for (int s = 0; s < kSlotCount; ++s)
+            items_[c][s] = addSprite(&frame_, numbered(layout_.itemPrefixes[c], s + 1), layout_.itemAt[s],
+                                     layout_.itemZ, false);
+    for (int c = 0; c < n; ++c) frame_.addPriceTags(c, layout_.itemAt, layout_.priceTagZ);
+}
+
+// --- Intros ----------------------------------------------------------------------------------------
+
+void ItemPanels::bringIn(Sprite* sprite, Point to, const Arrival& arrival) {
+    audio().playEffect(arrival.sound);
+    sprite->runAction(seq(moveTo(arrival.arriveSec, to), moveBy(arrival.bumpSec, arrival.bump),
+                          moveBy(arrival.bumpSec, arrival.bump * -1)));
+}
+
+void ItemPanels::bringInOneByOne(const Arrival& arrival, float betweenSec, float tailSec) {
+    std::vector<ActionPtr> steps;
+    for (int c = 0; c < layout_.categories; ++c)
+        steps.push_back(seq(delay(betweenSec), call([this, arrival] {
+            if (introCounter_ + 1 >= layout_.categories) return;
+            ++introCounter_;
+            bringIn(categoryButtons_[introCounter_], layout_.categoryRest[introCounter_], arrival);
+        })));
+    steps.push_back(delay(tailSec));
+    frame_.runAction(sequence(std::move(steps)));
+}
+
+// --- Touches ---------------------------------------------------------------------------------------
+
+bool ItemPanels::hitsCategory(int c, Point at) const {
+    return (layout_.answersAtRest ? restAreas_[c] : categoryButtons_[c]->boundingBox()).containsPoint(at);
+}
+
+void ItemPanels::touchBegan(Point at) {
+    for (int c = 0; c < layout_.categories; ++c)
+        if (hitsCategory(c, at) && !open_[c] && !frame_.isBusy()) open(c);
+    const int c = frame_.category_;
+    if (!open_[c]) return;
+    for (int s = 0; s < kSlotCount; ++s)
+        if (items_[c][s]->boundingBox().containsPoint(at) && !frame_.isBusy()) choose(s);
+}
+
+void ItemPanels::open(int c) {
+    frame_.setBusy();
+    audio().playEffect(layout_.click);
+    frame_.category_ = c;
+    if (backdrop_) backdrop_->setVisible(true);
+    closeAll();
+    open_[c] = true;
+    for (Sprite* item : items_[c]) item->setVisible(true);
+    frame_.showPriceTags(c);
+    frame_.clearBusy();
+}
+
+void ItemPanels::closeAll() {
+    open_.fill(false);
+    for (int c = 0; c < layout_.categories; ++c)
+        for (Sprite* item : items_[c]) item->setVisible(false);
+    frame_.hidePriceTags();
+}
+
+// A locked item opens the coin store; a free or bought one sends its copy.
+void ItemPanels::choose(int slot) {
+    audio().playEffect(layout_.click);
+    frame_.lastTouchedItem_ = slot;
+    frame_.setBusy();
+    if (frame_.isLocked(frame_.category_, slot)) {
+        frame_.openCoinStore(frame_.category_, slot);
+    } else {
+        chosen_[frame_.category_] = slot;
+        sendCopy(slot);
+    }
+}
+
+void ItemPanels::sendCopy(int slot) {
+    const int c = frame_.category_;
+    Sprite* copy = copies_[layout_.copyOf[c]];
+    copy->stopAllActions();
+    const Point to = layout_.landAt[c];
+    if (layout_.motion == CopyMotion::FadeInPlace) {
+        copy->setOpacity(0);
+        copy->setPosition(to);
+    } else {
+        copy->setScale(0);
+        copy->setPosition(layout_.flyFrom[slot]);
+    }
+    copy->setVisible(true);
+    Animations::changetexture(copy, owner_.copyPicture(c, slot));
+    auto arrive = call([this] { landed(); });
+    if (layout_.motion == CopyMotion::FadeInPlace)
+        copy->runAction(seq(fadeIn(layout_.copySec), std::move(arrive)));
+    else
+        copy->runAction(together(seq(moveTo(layout_.copySec, to), std::move(arrive)), scaleTo(layout_.copySec, 1.0f)));
+}
+
+void ItemPanels::landed() {
+    const int c = frame_.category_;
+    copies_[layout_.copyOf[c]]->setVisible(false);
+    owner_.applyItem(c, chosen_[c]);
+    applied_[c] = true;
+    if (backdrop_) backdrop_->setVisible(false);
+    closeAll();
+    bool all = true;
+    for (int k = 0; k < layout_.categories; ++k) all = all && applied_[k];
+    if (all) frame_.showFinishButton();
+    frame_.clearBusy();
+}

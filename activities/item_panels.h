@@ -1,0 +1,149 @@
+#pragma once
+// Item rows, price tags and unlock keys as one piece: category buttons each open a panel of six
+// item buttons, with price tags over the items still locked. A touched locked item opens the
+// frame's coin store; a free or bought one sends a flying copy, and once it lands the scene puts
+// the item on. One choice at a time; the finish button comes once every category has been
+// applied. A scene holds one ItemPanels, hands it a constexpr ItemPanelsLayout, and answers the
+// two questions of an ItemPanels::Owner: what a copy shows and how a choice is put on.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "activities/activity_frame.h"
+#include "engine/core/geometry.h"
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
+
+// Shared by the scenes' building.
+engine::Sprite* addSprite(engine::Node* parent, std::string_view file, engine::Point at, int z, bool shown = true);
+std::string numbered(std::string_view prefix, int n);  // prefix + n + ".png"
+
+// Every point of a row moved by the same offset.
+template <std::size_t N>
+constexpr std::array<engine::Point, N> shifted(std::array<engine::Point, N> points, engine::Point by) {
+    for (engine::Point& p : points) p = p + by;
+    return points;
+}
+
+enum class CopyMotion {
+    FadeInPlace,   // the copy fades in where it lands
+    GrowFromSlot,  // the copy grows from the touched slot while it flies to where it lands
+};
+
+// A flying copy as built: its first picture and where it waits, hidden.
+struct ItemCopy {
+    std::string_view picture;  // empty: the copy is not built
+    engine::Point at;
+};
+
+// How a button comes home in an intro: a move, then a bump there and back.
+struct Arrival {
+    std::string_view sound;
+    float arriveSec;
+    engine::Point bump;
+    float bumpSec;
+};
+
+// A scene's panels. What is left out is what most scenes have: buttons under items under tags,
+// no backdrop, copies that grow from their slot for a second, the usual click.
+struct ItemPanelsLayout {
+    int categories = 0;  // 1..kCategoryCount
+
+    // Category buttons: built at their start points, at rest once an intro brings them home.
+    std::array<std::string_view, kCategoryCount> categoryPictures{};
+    std::array<engine::Point, kCategoryCount> categoryRest{};
+    std::array<engine::Point, kCategoryCount> categoryStart{};
+    bool answersAtRest = false;  // the hit area is the button's box at rest, taken once; else where it is drawn
+    int categoryZ = 7;
+
+    // Item buttons, prefix + n + ".png" for n = 1..6; every category uses the same slots.
+    std::array<std::string_view, kCategoryCount> itemPrefixes{};
+    SlotPoints itemAt{};
+    int itemZ = 8;
+    int priceTagZ = 20;
+
+    // What stands behind an open panel; none when empty.
+    std::string_view backdrop{};
+    engine::Point backdropAt{};
+    int backdropZ = 0;
+
+    // The flying copies: which one a category sends, and where it lands.
+    CopyMotion motion = CopyMotion::GrowFromSlot;
+    float copySec = 1.0f;
+    std::array<ItemCopy, 2> copies{};
+    int copyZ = 0;
+    std::array<int, kCategoryCount> copyOf{};
+    std::array<engine::Point, kCategoryCount> landAt{};
+    SlotPoints flyFrom{};  // GrowFromSlot: where the copy of each slot sets off
+
+    std::string_view click = "m_click.mp3";  // a category opened, an item touched
+};
+
+class ItemPanels {
+public:
+    // The scene's part of a choice.
+    class Owner {
+    public:
+        // The picture the copy of item `slot` (0..5) of `category` carries.
+        virtual std::string copyPicture(int category, int slot) const = 0;
+        // The copy has landed and is hidden: put the item on.
+        virtual void applyItem(int category, int slot) = 0;
+
+    protected:
+        ~Owner() = default;
+    };
+
+    ItemPanels(ActivityFrame& frame, Owner& owner, const ItemPanelsLayout& layout);
+
+    // --- Building, each where the scene's drawing order wants it ------------------------------
+    void buildBackdrop();
+    void buildCopies();
+    // The category buttons, the item buttons and the price tags over them.
+    void buildButtons();
+
+    // --- Intros ---------------------------------------------------------------------------------
+    static void bringIn(engine::Sprite* sprite, engine::Point to, const Arrival& arrival);
+    // The category buttons come home one by one, `betweenSec` apart; touches stay live.
+    void bringInOneByOne(const Arrival& arrival, float betweenSec, float tailSec);
+    int introCounter() const { return introCounter_; }  // the last button sent home, -1 before
+
+    // Opens a category or chooses an item of the open one, unless the frame is busy.
+    void touchBegan(engine::Point at);
+
+    // --- What tests look at ---------------------------------------------------------------------
+    engine::Sprite* categoryButton(int c) const { return categoryButtons_[c]; }
+    engine::Rect categoryArea(int c) const { return restAreas_[c]; }
+    engine::Sprite* itemButton(int c, int slot) const { return items_[c][slot]; }
+    engine::Sprite* flyingCopy(int k) const { return copies_[k]; }
+    engine::Sprite* backdrop() const { return backdrop_; }
+    bool isOpen(int c) const { return open_[c]; }
+    bool isApplied(int c) const { return applied_[c]; }
+    int chosen(int c) const { return chosen_[c]; }
+
+private:
+    bool hitsCategory(int c, engine::Point at) const;
+    void open(int c);
+    void closeAll();
+    void choose(int slot);
+    void sendCopy(int slot);
+    void landed();
+
+    ActivityFrame& frame_;
+    Owner& owner_;
+    const ItemPanelsLayout& layout_;
+
+    engine::Sprite* backdrop_ = nullptr;
+    std::array<engine::Sprite*, 2> copies_{};
+    std::array<engine::Sprite*, kCategoryCount> categoryButtons_{};
+    std::array<engine::Rect, kCategoryCount> restAreas_{};
+    std::array<std::array<engine::Sprite*, kSlotCount>, kCategoryCount> items_{};
+
+    std::array<bool, kCategoryCount> open_{};
+    std::array<bool, kCategoryCount> applied_{};
+    std::array<int, kCategoryCount> chosen_{};
+    int introCounter_ = -1;
+};
