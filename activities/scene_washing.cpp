@@ -222,10 +222,10 @@ void Scene_Washing::invite(Sprite* tool) {
     tool->runAction(repeatForever(seq(rotateTo(kInviteSec, kInviteDegrees), rotateTo(kInviteSec, -kInviteDegrees))));
 }
 
-void Scene_Washing::letGo(Sprite* tool, Point home, float endScale) {
+// The tool keeps the size it rests at, so it looks (and is touched) the same when picked again.
+void Scene_Washing::letGo(Sprite* tool, Point home) {
     tool->stopAllActions();
-    tool->runAction(together(seq(moveTo(kLetGoSec, home), call([this, tool] { wobble(tool); })),
-                             scaleTo(kLetGoSec, endScale)));
+    tool->runAction(seq(moveTo(kLetGoSec, home), call([this, tool] { wobble(tool); })));
     clearBusy();
     arrow_->setVisible(false);
 }
@@ -234,16 +234,16 @@ void Scene_Washing::letGo(Sprite* tool, Point home, float endScale) {
 void Scene_Washing::onTouchEnded(Point at) {
     if (soapHeld_) {
         soapHeld_ = false;
-        letGo(soap_, kSoapHome, kLetGoScale);
+        letGo(soap_, kSoapHome);
     } else if (showerHeld_) {
         showerHeld_ = false;
         spray_->stopSystem();
-        letGo(shower_, kShowerHome, kLetGoShowerScale);
+        letGo(shower_, kShowerHome);
     } else if (towelHeld_) {
         towelHeld_ = false;
-        letGo(towel_, kTowelHome, kLetGoScale);
+        letGo(towel_, kTowelHome);
     } else if (dryTowelHeld_) {
         dryTowelHeld_ = false;
-        letGo(towel_, kTowelHome, towel_->scale());
+        letGo(towel_, kTowelHome);
     }
 }

@@ -70,7 +70,7 @@ private:
     void startDripping(std::span<engine::Sprite* const> drips, int& next, engine::Point formAt);
     void dripNext(std::span<engine::Sprite* const> drips, int& next, engine::Point formAt);
     void rub(int every, std::string_view sound);
-    void letGo(engine::Sprite* tool, engine::Point home, float endScale);
+    void letGo(engine::Sprite* tool, engine::Point home);
     void wobble(engine::Sprite* tool);
     void invite(engine::Sprite* tool);
     void handOver();

@@ -200,8 +200,6 @@ constexpr float kHandOverFadeSec = 1.0f;
 
 // Letting go: the tool goes home and wobbles again.
 constexpr float kLetGoSec = 0.5f;
-constexpr float kLetGoScale = 0.5f;        // soap and step-3 towel
-constexpr float kLetGoShowerScale = 0.3f;  // step-2 shower
 
 // Dripping: every 1.6 s the next drop runs down, fades, and comes back.
 constexpr float kDripEverySec = 1.6f;

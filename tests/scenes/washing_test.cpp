@@ -159,11 +159,34 @@ TEST_F(WashingTest, LettingGoSendsFaceToolsHomeWithTheirProgressKept) {
     EXPECT_FALSE(w->isBusy());
     h.step(0.5f);
     EXPECT_EQ(w->soap()->position(), kSoapHome);
-    EXPECT_FLOAT_EQ(w->soap()->scale(), 0.5f);
     EXPECT_EQ(w->faceDirt()->opacity(), 155);
     play.hold(kSoapHome, kFace, 26, 1.9f);
     EXPECT_TRUE(w->isSoapDone());
     EXPECT_EQ(coins(), 3);
+}
+
+// A dropped tool neither shrinks nor leaves a touch area bigger than its picture.
+TEST_F(WashingTest, ADroppedToolRestsAtTheSizeItHadBeforeItWasPicked) {
+    Scene_Washing* w = play.start();
+    struct Case {
+        const char* name;
+        engine::Sprite* tool;
+        Point home, over;
+    };
+    const Case cases[] = {{"soap", w->soap(), kSoapHome, kFace},
+                          {"shower", w->shower(), kShowerHome, kFace},
+                          {"towel", w->towel(), kTowelHome, kDrops}};
+    for (const Case& c : cases) {
+        if (c.tool == w->shower()) play.soapFace();
+        if (c.tool == w->towel()) play.rinseFace();
+        const float resting = c.tool->scale();
+        h.down(c.home);
+        rub(h, c.over, 10);
+        h.up(c.over);
+        h.step(0.6f);
+        EXPECT_EQ(c.tool->position(), c.home) << c.name;
+        EXPECT_FLOAT_EQ(c.tool->scale(), resting) << c.name;
+    }
 }
 
 TEST_F(WashingTest, LiftingTheFingerInThePluckStepsLeavesTheTweezersWhereTheyAre) {
