@@ -57,7 +57,6 @@ constexpr Point kCategoryWaitOffset{0, -700};
 constexpr SlotPoints kItemSlots = kBottomRowSlots;
 enum FlyingCopy { kCopyA = 0, kCopyB = 1 };
 constexpr ItemPanelsLayout kPanels{
-    .categories = kCategories,
     .categoryPictures = {"sde_btn_1.png", "sde_btn_2.png", "sde_btn_3.png", "sde_btn_4.png"},
     .categoryRest = kCategoryHomes,
     .categoryStart = shifted(kCategoryHomes, kCategoryWaitOffset),
@@ -67,8 +66,8 @@ constexpr ItemPanelsLayout kPanels{
     .copyZ = 8,
     .copyOf = {kCopyA, kCopyA, kCopyB, kCopyB},
     .landAt = {kLayers[0].at, kLayers[1].at, kLayers[2].at, kLayers[3].at},
-    .flyFrom = kItemSlots,
 };
+static_assert(kPanels.categories() == kCategories);
 constexpr std::array<Point, kCategories> kSparkleAt = {{{320, 648}, {320, 648}, {320, 748}, {320, 648}}};
 
 // --- Intro: the four category buttons rise one by one, each with a bump --------------------------

@@ -12,7 +12,7 @@
 using namespace engine;
 
 ItemPanels::ItemPanels(ActivityFrame& frame, Owner& owner, const ItemPanelsLayout& layout)
-    : frame_(frame), owner_(owner), layout_(layout) {}
+    : frame_(frame), owner_(owner), layout_(layout), categories_(layout.categories()) {}
 
 Sprite* addSprite(Node* parent, std::string_view file, Point at, int z, bool shown) {
     auto sprite = Sprite::create(file);
@@ -43,17 +43,16 @@ void ItemPanels::buildCopies() {
 }
 
 void ItemPanels::buildButtons() {
-    const int n = layout_.categories;
-    for (int c = 0; c < n; ++c) {
+    for (int c = 0; c < categories_; ++c) {
         categoryButtons_[c] = addSprite(&frame_, layout_.categoryPictures[c], layout_.categoryRest[c], layout_.categoryZ);
         restAreas_[c] = categoryButtons_[c]->boundingBox();
         categoryButtons_[c]->setPosition(layout_.categoryStart[c]);
     }
-    for (int c = 0; c < n; ++c)
+    for (int c = 0; c < categories_; ++c)
         for (int s = 0; s < kSlotCount; ++s)
             items_[c][s] = addSprite(&frame_, numbered(layout_.itemPrefixes[c], s + 1), layout_.itemAt[s],
                                      layout_.itemZ, false);
-    for (int c = 0; c < n; ++c) frame_.addPriceTags(c, layout_.itemAt, layout_.priceTagZ);
+    for (int c = 0; c < categories_; ++c) frame_.addPriceTags(c, layout_.itemAt, layout_.priceTagZ);
 }
 
 // --- Intros ----------------------------------------------------------------------------------------
@@ -66,9 +65,9 @@ void ItemPanels::bringIn(Sprite* sprite, Point to, const Arrival& arrival) {
 
 void ItemPanels::bringInOneByOne(const Arrival& arrival, float betweenSec, float tailSec) {
     std::vector<ActionPtr> steps;
-    for (int c = 0; c < layout_.categories; ++c)
+    for (int c = 0; c < categories_; ++c)
         steps.push_back(seq(delay(betweenSec), call([this, arrival] {
-            if (introCounter_ + 1 >= layout_.categories) return;
+            if (introCounter_ + 1 >= categories_) return;
             ++introCounter_;
             bringIn(categoryButtons_[introCounter_], layout_.categoryRest[introCounter_], arrival);
         })));
@@ -83,7 +82,7 @@ bool ItemPanels::hitsCategory(int c, Point at) const {
 }
 
 void ItemPanels::touchBegan(Point at) {
-    for (int c = 0; c < layout_.categories; ++c)
+    for (int c = 0; c < categories_; ++c)
         if (hitsCategory(c, at) && !open_[c] && !frame_.isBusy()) open(c);
     const int c = frame_.category_;
     if (!open_[c]) return;
@@ -105,7 +104,7 @@ void ItemPanels::open(int c) {
 
 void ItemPanels::closeAll() {
     open_.fill(false);
-    for (int c = 0; c < layout_.categories; ++c)
+    for (int c = 0; c < categories_; ++c)
         for (Sprite* item : items_[c]) item->setVisible(false);
     frame_.hidePriceTags();
 }
@@ -152,7 +151,7 @@ void ItemPanels::landed() {
     if (backdrop_) backdrop_->setVisible(false);
     closeAll();
     bool all = true;
-    for (int k = 0; k < layout_.categories; ++k) all = all && applied_[k];
+    for (int k = 0; k < categories_; ++k) all = all && applied_[k];
     if (all) frame_.showFinishButton();
     frame_.clearBusy();
 }

@@ -51,9 +51,8 @@ struct Arrival {
 // A scene's panels. What is left out is what most scenes have: buttons under items under tags,
 // no backdrop, copies that grow from their slot for a second, the usual click.
 struct ItemPanelsLayout {
-    int categories = 0;  // 1..kCategoryCount
-
-    // Category buttons: built at their start points, at rest once an intro brings them home.
+    // Category buttons, as many as are given a picture: built at their start points, at rest once
+    // an intro brings them home.
     std::array<std::string_view, kCategoryCount> categoryPictures{};
     std::array<engine::Point, kCategoryCount> categoryRest{};
     std::array<engine::Point, kCategoryCount> categoryStart{};
@@ -78,7 +77,13 @@ struct ItemPanelsLayout {
     int copyZ = 0;
     std::array<int, kCategoryCount> copyOf{};
     std::array<engine::Point, kCategoryCount> landAt{};
-    SlotPoints flyFrom{};  // GrowFromSlot: where the copy of each slot sets off
+    SlotPoints flyFrom = itemAt;  // GrowFromSlot: where the copy of each slot sets off
+
+    constexpr int categories() const {
+        int n = 0;
+        while (n < kCategoryCount && !categoryPictures[n].empty()) ++n;
+        return n;
+    }
 
     std::string_view click = "m_click.mp3";  // a category opened, an item touched
 };
@@ -135,6 +140,7 @@ private:
     ActivityFrame& frame_;
     Owner& owner_;
     const ItemPanelsLayout& layout_;
+    const int categories_;
 
     engine::Sprite* backdrop_ = nullptr;
     std::array<engine::Sprite*, 2> copies_{};
@@ -146,4 +152,23 @@ private:
     std::array<bool, kCategoryCount> applied_{};
     std::array<int, kCategoryCount> chosen_{};
     int introCounter_ = -1;
+};
+
+// A scene built around its item panels: they take its touches, and it answers with them for what
+// tests look at. The scene adds its own nodes, intro and the Owner's two steps.
+class PanelActivity : public ActivityFrame, protected ItemPanels::Owner {
+public:
+    engine::Sprite* categoryButton(int c) const { return panels_.categoryButton(c); }
+    engine::Sprite* itemButton(int c, int slot) const { return panels_.itemButton(c, slot); }
+    engine::Sprite* flyingCopy(int k) const { return panels_.flyingCopy(k); }
+    bool isApplied(int c) const { return panels_.isApplied(c); }
+    int chosenItem(int c) const { return panels_.chosen(c); }
+    int introCounter() const { return panels_.introCounter(); }
+
+protected:
+    PanelActivity(const ActivityConfig& frame, const ItemPanelsLayout& panels)
+        : ActivityFrame(frame), panels_(*this, *this, panels) {}
+    void onTouchBegan(engine::Point at) override { panels_.touchBegan(at); }
+
+    ItemPanels panels_;
 };

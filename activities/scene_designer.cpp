@@ -20,7 +20,7 @@ std::string patternPicture(int shape, int pattern) {
 
 }  // namespace
 
-Scene_Designer::Scene_Designer() : ActivityFrame(kFrame), panels_(*this, *this, kPanels) {}
+Scene_Designer::Scene_Designer() : PanelActivity(kFrame, kPanels) {}
 
 std::unique_ptr<Scene> Scene_Designer::createScene() { return sceneWithLayer<Scene_Designer>(); }
 

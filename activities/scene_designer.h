@@ -7,30 +7,22 @@
 #include <memory>
 #include <string>
 
-#include "activities/activity_frame.h"
-#include "activities/item_panels.h"
 #include "activities/designer_layout.h"
+#include "activities/item_panels.h"
 
-class Scene_Designer : public ActivityFrame, private ItemPanels::Owner {
+class Scene_Designer : public PanelActivity {
 public:
     Scene_Designer();
     static std::unique_ptr<engine::Scene> createScene();
 
     // What tests look at.
     engine::Sprite* garmentLayer(int c) const { return layers_[c]; }
-    engine::Sprite* categoryButton(int c) const { return panels_.categoryButton(c); }
-    engine::Sprite* itemButton(int c, int slot) const { return panels_.itemButton(c, slot); }
-    engine::Sprite* flyingCopy(int copy) const { return panels_.flyingCopy(copy); }
     bool isRowOpen(int c) const { return panels_.isOpen(c); }
-    bool isApplied(int c) const { return panels_.isApplied(c); }
-    int chosenItem(int c) const { return panels_.chosen(c); }
     int storedShape() const { return storedShape_; }
-    int introCounter() const { return panels_.introCounter(); }
 
 protected:
     bool buildContent() override;
     void intro() override;
-    void onTouchBegan(engine::Point at) override { panels_.touchBegan(at); }
 
 private:
     void readStoredShape();
@@ -39,7 +31,6 @@ private:
     // When the copy reaches the garment: its layer takes the picture, with a sparkle.
     void applyItem(int category, int slot) override;
 
-    ItemPanels panels_;
     std::array<engine::Sprite*, designer::kCategories> layers_{};
     int storedShape_ = 0;  // 0-based, from "shape"
 };

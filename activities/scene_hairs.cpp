@@ -40,7 +40,6 @@ constexpr int kOverlayZ = 8;
 // The panel: a backdrop behind a column of items, opened by two buttons that wait off screen but
 // answer at their rest points from the start; the chosen item's copy fades in over the girl.
 constexpr ItemPanelsLayout kPanels{
-    .categories = 2,
     .categoryPictures = {"sw_btn_1.png", "sw_btn_2.png"},
     .categoryRest = {{{160, 188}, {480, 188}}},
     .categoryStart = {{{-640, 188}, {1280, 188}}},
@@ -56,6 +55,7 @@ constexpr ItemPanelsLayout kPanels{
     .copyOf = {0, 0},
     .landAt = {kCentre, kCentre},
 };
+static_assert(kPanels.categories() == 2);  // styles and pins
 
 // Intro: the category buttons slide in from both sides, a little past their rest points, and bump.
 struct Entrance {
@@ -71,7 +71,7 @@ constexpr int kSparkCheers = 6;
 
 }  // namespace
 
-Scene_Hairs::Scene_Hairs() : ActivityFrame(kFrame), panels_(*this, *this, kPanels) {}
+Scene_Hairs::Scene_Hairs() : PanelActivity(kFrame, kPanels) {}
 
 std::unique_ptr<Scene> Scene_Hairs::createScene() { return sceneWithLayer<Scene_Hairs>(); }
 

@@ -2,14 +2,12 @@
 // Hair styling, the second half of the washing section: two category buttons open a panel of six
 // hair styles or six pins; a chosen item fades in over the girl and is applied. Once a style and
 // a pin are on, the finish button leads to the completion panel.
-#include <array>
 #include <memory>
 #include <string>
 
-#include "activities/activity_frame.h"
 #include "activities/item_panels.h"
 
-class Scene_Hairs : public ActivityFrame, private ItemPanels::Owner {
+class Scene_Hairs : public PanelActivity {
 public:
     Scene_Hairs();
     static std::unique_ptr<engine::Scene> createScene();
@@ -17,12 +15,10 @@ public:
     enum Category { kHairStyles = 0, kPins = 1 };
 
     // What tests look at.
-    engine::Sprite* categoryButton(int c) const { return panels_.categoryButton(c); }
     engine::Rect categoryArea(int c) const { return panels_.categoryArea(c); }
-    engine::Sprite* itemButton(int c, int slot) const { return panels_.itemButton(c, slot); }
     engine::Sprite* hairOverlay() const { return hairOverlay_; }
     engine::Sprite* pinOverlay() const { return pinOverlay_; }
-    engine::Sprite* flyingCopy() const { return panels_.flyingCopy(0); }
+    engine::Sprite* flyingCopy() const { return panels_.flyingCopy(0); }  // the only one
     engine::Sprite* panelBackdrop() const { return panels_.backdrop(); }
     bool isPanelOpen(int c) const { return panels_.isOpen(c); }
     int chosenHairStyle() const { return panels_.chosen(kHairStyles); }
@@ -31,7 +27,6 @@ public:
 protected:
     bool buildContent() override;
     void intro() override;
-    void onTouchBegan(engine::Point at) override { panels_.touchBegan(at); }
 
 private:
     // The copy fades in over the girl: the style or pin itself, at full size.
@@ -39,7 +34,6 @@ private:
     // Once it is in: the overlay takes the picture, with a sparkle where it lands.
     void applyItem(int category, int slot) override;
 
-    ItemPanels panels_;
     engine::Sprite* hairOverlay_ = nullptr;
     engine::Sprite* pinOverlay_ = nullptr;
 };

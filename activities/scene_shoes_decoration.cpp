@@ -11,7 +11,7 @@
 using namespace engine;
 using namespace shoes;
 
-Scene_Shoes_Decoration::Scene_Shoes_Decoration() : ActivityFrame(kFrame), panels_(*this, *this, kPanels) {}
+Scene_Shoes_Decoration::Scene_Shoes_Decoration() : PanelActivity(kFrame, kPanels) {}
 
 std::unique_ptr<Scene> Scene_Shoes_Decoration::createScene() { return sceneWithLayer<Scene_Shoes_Decoration>(); }
 

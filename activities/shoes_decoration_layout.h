@@ -60,6 +60,7 @@ constexpr std::array<ShoeLayer, kCategories> kLayers = {{
 // Over the shoe and the tool bar, under the buttons: a new heel or upper is seen all the way in,
 // not hidden behind the one it replaces.
 constexpr int kFlyingCopyZ = 7;
+enum FlyingCopy { kCopyA = 0, kCopyB = 1 };
 
 // Item buttons and their tags stand a little up and right of the slot they fly from.
 constexpr Point kItemOffset{15, 85};
@@ -69,9 +70,7 @@ constexpr Point kItemOffset{15, 85};
 // shoe; the heel has a copy of its own.
 constexpr std::array<Point, kCategoryCount> kCategoryHomes = {{{100, 148}, {250, 148}, {400, 148}, {550, 148}}};
 constexpr Point kCategoryWaitOffset{0, -700};
-enum FlyingCopy { kCopyA = 0, kCopyB = 1 };
 constexpr ItemPanelsLayout kPanels{
-    .categories = kCategories,
     .categoryPictures = {"ssd_btn_1.png", "ssd_btn_2.png", "ssd_btn_3.png", "ssd_btn_4.png"},
     .categoryRest = kCategoryHomes,
     .categoryStart = shifted(kCategoryHomes, kCategoryWaitOffset),
@@ -86,6 +85,7 @@ constexpr ItemPanelsLayout kPanels{
     .landAt = {kCentre, kCentre, kCentre, kCentre},
     .flyFrom = kItemSlots,
 };
+static_assert(kPanels.categories() == kCategories);
 
 // What a chosen item puts on the shoe: prefix + n + ".png", with a sparkle there.
 struct CategoryRow {
