@@ -137,7 +137,6 @@ bool Scene_Selection::onTouchBegan(Point at) {
         if (chosen_ || !touchRects_[i].containsPoint(at) || !button->isVisible()) continue;
         audio().playEffect(kClick);
         chosen_ = true;
-        chosenButton_ = button;
         sparkle_->setPosition(at);
         sparkle_->resetSystem();
         button->stopAllActions();
@@ -155,7 +154,9 @@ void Scene_Selection::onBackKey() {
     backLocked_ = true;
     audio().playEffect(kClick);
     privateMessage("showSlot1");
-    if (chosenButton_) chosenButton_->stopAllActions();
+    // The voice, the character and the pops still to come stay behind: they would play over the home screen.
+    stopAllActions();
+    for (const auto& child : children()) child->stopAllActions();
     Director::get().replaceScene(Scene_Home::createScene(), kHomeFadeSec);
     runAction(seq(delay(kBackLockSec), call([this] { backLocked_ = false; })));
 }

@@ -36,5 +36,4 @@ private:
     bool chosen_ = false;
     bool backLocked_ = false;
     engine::ParticleSystem* sparkle_ = nullptr;
-    engine::Sprite* chosenButton_ = nullptr;
 };

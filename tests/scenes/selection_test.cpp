@@ -106,6 +106,24 @@ TEST_F(SelectionTest, BackGoesHomeOnce) {
     EXPECT_TRUE(h.director().isInTransition());
 }
 
+// Nothing of the selection speaks or pops up while the home screen fades in.
+TEST_F(SelectionTest, BackSilencesTheIntroStillToCome) {
+    struct Case {
+        float backAtSec;
+        int popsBefore;
+    };
+    for (Case c : {Case{0.5f, 0}, Case{3.3f, 1}}) {
+        Harness fresh;
+        fresh.run(Scene_Selection::createScene());
+        fresh.step(c.backAtSec);
+        fresh.back();
+        fresh.step(3.0f);
+        EXPECT_EQ(fresh.scene()->name(), "Scene_Home");
+        EXPECT_EQ(fresh.audio.count("effect", "m_select.mp3"), c.backAtSec < 1 ? 0 : 1) << c.backAtSec;
+        EXPECT_EQ(fresh.audio.count("effect", "m_popUp.mp3"), c.popsBefore) << c.backAtSec;
+    }
+}
+
 TEST_F(SelectionTest, BackAfterAChoiceStaysHome) {
     start();
     h.step(kButtonsReactSec);
