@@ -34,7 +34,7 @@ enum class CopyMotion {
     GrowFromSlot,  // the copy grows from the touched slot while it flies to where it lands
 };
 
-// A flying copy as built: its first picture and where it waits, hidden.
+// A flying copy as built: its first picture and where it waits.
 struct ItemCopy {
     std::string_view picture;  // empty: the copy is not built
     engine::Point at;
@@ -79,13 +79,13 @@ struct ItemPanelsLayout {
     std::array<engine::Point, kCategoryCount> landAt{};
     SlotPoints flyFrom = itemAt;  // GrowFromSlot: where the copy of each slot sets off
 
+    std::string_view click = "m_click.mp3";  // a category opened, an item touched
+
     constexpr int categories() const {
         int n = 0;
         while (n < kCategoryCount && !categoryPictures[n].empty()) ++n;
         return n;
     }
-
-    std::string_view click = "m_click.mp3";  // a category opened, an item touched
 };
 
 class ItemPanels {
