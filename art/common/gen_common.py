@@ -108,8 +108,10 @@ def icon_gamepad():
             f'<circle cx="26" cy="5" r="5" fill="{MINT}" {LINE} stroke-width="3"/>')
 
 
-def button(w, h, fill, icon, label="", size=34, icon_scale=1.0, round_=False, extra=""):
-    """A thick-outlined button with a highlight; the pressed one is shifted and shaded by parameters."""
+def button(w, h, fill, icon, label="", size=34, icon_scale=1.0, round_=False, extra="", icon_at=0.55, icon_room=0.45):
+    """A thick-outlined button with a highlight; the pressed one is shifted and shaded by parameters.
+    A label is centred in the room right of the icon: the icon sits icon_at button heights from the
+    left edge and takes icon_room heights to its right."""
     bw, bh = w - 12, h - 16
     cx, cy = w / 2, 6 + bh / 2
     if round_:
@@ -119,9 +121,9 @@ def button(w, h, fill, icon, label="", size=34, icon_scale=1.0, round_=False, ex
         shape = f'<rect x="6" y="6" width="{bw}" height="{bh}" rx="{min(bh / 2, 40):.0f}"'
         shine = f'<rect x="{6 + bh * 0.35:.0f}" y="13" width="{bw - bh * 0.7:.0f}" height="{bh * 0.17:.0f}" rx="{bh * 0.08:.0f}" fill="{WHITE}" opacity="0.35"/>'
     if label:
-        ix = 6 + bh * 0.55
+        ix = 6 + bh * icon_at
         content = (f'<g transform="translate({ix:.0f} {cy}) scale({icon_scale})">{icon}</g>'
-                   + text((ix + bh * 0.45 + w - 6) / 2, cy + size * 0.36, label, size))
+                   + text((ix + bh * icon_room + w - 6) / 2, cy + size * 0.36, label, size))
     else:
         content = f'<g transform="translate({cx} {cy}) scale({icon_scale})">{icon}</g>'
     body = (f'<g transform="translate(0 {{{{dy}}}})">\n'
@@ -151,6 +153,14 @@ def ribbon(cx, cy, w, label, size=52, fill=ROSE):
 
 # ---------------------------------------------------------------------------------------------
 
+
+
+def close_button():
+    # 112 x 118, the offer's close button. It sits at the screen's right edge, so the round button
+    # is drawn in the image's left part, whole on the screen; the full image stays the touch area.
+    inner = button(84, 92, ROSE, icon_cross(14), round_=True)
+    inner = inner.replace("<svg ", '<svg x="2" y="13" ', 1)
+    return svg(112, 118, inner)
 
 def completion_panel():
     # Canvas-sized: the five buttons sit at their points in the panel's own coordinates.
@@ -271,12 +281,14 @@ SOURCES = {
     "btn_next.svg": lambda: button(214, 120, ROSE, icon_arrow(), "Next", 36),
     "btn_more_games.svg": lambda: button(300, 120, LAV, icon_grid(), "More games", 34, 0.9),
     "btn_finish.svg": lambda: button(136, 140, MINT, icon_arrow(), icon_scale=1.5, round_=True),
-    "btn_collect.svg": lambda: button(220, 120, MINT, coin(0, 0, 30), "Collect", 34),
+    # The word keeps clear of the rim; the button sways 10 points right and stays on the screen.
+    "btn_collect.svg": lambda: button(220, 120, MINT, coin(0, 0, 30), "Collect", 30, 0.8, icon_at=0.42,
+                                      icon_room=0.2),
     "btn_buy.svg": lambda: button(150, 118, MINT, icon_check(), icon_scale=1.3),
     "btn_cancel.svg": lambda: button(150, 118, ROSE, icon_cross(), icon_scale=1.1),
     "btn_video.svg": lambda: button(424, 150, SKY, icon_tv(), "+100", 56, 1.3, extra=coin(178, 67, 30)),
     "btn_minigames.svg": lambda: button(424, 150, ORANGE, icon_gamepad(), "Games", 56, 1.3),
-    "btn_close.svg": lambda: button(112, 118, ROSE, icon_cross(), round_=True),
+    "btn_close.svg": close_button,
 }
 
 
