@@ -52,22 +52,20 @@ constexpr std::string_view kWaistFirst = "sde_btn_4_1.png";
 // Four category buttons wait below the screen until the intro brings them home, over one row of
 // six item slots shared by the four categories. A chosen item grows from its slot onto its layer;
 // the neck and waist pieces are their own buttons and have a copy of their own.
-constexpr std::array<Point, kCategoryCount> kCategoryHomes = {{{100, 288}, {250, 288}, {400, 288}, {550, 288}}};
-constexpr Point kCategoryWaitOffset{0, -700};
-constexpr SlotPoints kItemSlots = kBottomRowSlots;
+constexpr Point kWaitBelow{0, -700};
 enum FlyingCopy { kCopyA = 0, kCopyB = 1 };
 constexpr ItemPanelsLayout kPanels{
-    .categoryPictures = {"sde_btn_1.png", "sde_btn_2.png", "sde_btn_3.png", "sde_btn_4.png"},
-    .categoryRest = kCategoryHomes,
-    .categoryStart = shifted(kCategoryHomes, kCategoryWaitOffset),
-    .itemPrefixes = {"sde_btn_1_", "sde_btn_2_", "sde_btn_3_", "sde_btn_4_"},
-    .itemAt = kItemSlots,
-    .copies = {{{"ssd_design_1.png", kCentre}, {"sde_btn_3_1.png", {320, 748}}}},
+    .categories = {{
+        {"sde_btn_1.png", {100, 288}, kWaitBelow, "sde_btn_1_", kCopyA, kLayers[kShape].at},
+        {"sde_btn_2.png", {250, 288}, kWaitBelow, "sde_btn_2_", kCopyA, kLayers[kPattern].at},
+        {"sde_btn_3.png", {400, 288}, kWaitBelow, "sde_btn_3_", kCopyB, kLayers[kNeck].at},
+        {"sde_btn_4.png", {550, 288}, kWaitBelow, "sde_btn_4_", kCopyB, kLayers[kWaist].at},
+    }},
+    .itemAt = kBottomRowSlots,
+    .copies = {{{"ssd_design_1.png", kCentre}, {kNeckFirst, kLayers[kNeck].at}}},
     .copyZ = 8,
-    .copyOf = {kCopyA, kCopyA, kCopyB, kCopyB},
-    .landAt = {kLayers[0].at, kLayers[1].at, kLayers[2].at, kLayers[3].at},
 };
-static_assert(kPanels.categories() == kCategories);
+static_assert(kPanels.categoryCount() == kCategories);
 constexpr std::array<Point, kCategories> kSparkleAt = {{{320, 648}, {320, 648}, {320, 748}, {320, 648}}};
 
 // --- Intro: the four category buttons rise one by one, each with a bump --------------------------

@@ -12,7 +12,7 @@
 using namespace engine;
 
 ItemPanels::ItemPanels(ActivityFrame& frame, Owner& owner, const ItemPanelsLayout& layout)
-    : frame_(frame), owner_(owner), layout_(layout), categories_(layout.categories()) {}
+    : frame_(frame), owner_(owner), layout_(layout), categories_(layout.categoryCount()) {}
 
 Sprite* addSprite(Node* parent, std::string_view file, Point at, int z, bool shown) {
     auto sprite = Sprite::create(file);
@@ -44,13 +44,14 @@ void ItemPanels::buildCopies() {
 
 void ItemPanels::buildButtons() {
     for (int c = 0; c < categories_; ++c) {
-        categoryButtons_[c] = addSprite(&frame_, layout_.categoryPictures[c], layout_.categoryRest[c], layout_.categoryZ);
+        const PanelCategory& row = layout_.categories[c];
+        categoryButtons_[c] = addSprite(&frame_, row.button, row.rest, layout_.categoryZ);
         restAreas_[c] = categoryButtons_[c]->boundingBox();
-        categoryButtons_[c]->setPosition(layout_.categoryStart[c]);
+        categoryButtons_[c]->setPosition(row.rest + row.waitOffset);
     }
     for (int c = 0; c < categories_; ++c)
         for (int s = 0; s < kSlotCount; ++s)
-            items_[c][s] = addSprite(&frame_, numbered(layout_.itemPrefixes[c], s + 1), layout_.itemAt[s],
+            items_[c][s] = addSprite(&frame_, numbered(layout_.categories[c].itemPrefix, s + 1), layout_.itemAt[s],
                                      layout_.itemZ, false);
     for (int c = 0; c < categories_; ++c) frame_.addPriceTags(c, layout_.itemAt, layout_.priceTagZ);
 }
@@ -69,7 +70,7 @@ void ItemPanels::bringInOneByOne(const Arrival& arrival, float betweenSec, float
         steps.push_back(seq(delay(betweenSec), call([this, arrival] {
             if (introCounter_ + 1 >= categories_) return;
             ++introCounter_;
-            bringIn(categoryButtons_[introCounter_], layout_.categoryRest[introCounter_], arrival);
+            bringIn(categoryButtons_[introCounter_], layout_.categories[introCounter_].rest, arrival);
         })));
     steps.push_back(delay(tailSec));
     frame_.runAction(sequence(std::move(steps)));
@@ -124,9 +125,9 @@ void ItemPanels::choose(int slot) {
 
 void ItemPanels::sendCopy(int slot) {
     const int c = frame_.category_;
-    Sprite* copy = copies_[layout_.copyOf[c]];
+    Sprite* copy = copies_[layout_.categories[c].copy];
     copy->stopAllActions();
-    const Point to = layout_.landAt[c];
+    const Point to = layout_.categories[c].landAt;
     if (layout_.motion == CopyMotion::FadeInPlace) {
         copy->setOpacity(0);
         copy->setPosition(to);
@@ -145,7 +146,7 @@ void ItemPanels::sendCopy(int slot) {
 
 void ItemPanels::landed() {
     const int c = frame_.category_;
-    copies_[layout_.copyOf[c]]->setVisible(false);
+    copies_[layout_.categories[c].copy]->setVisible(false);
     owner_.applyItem(c, chosen_[c]);
     applied_[c] = true;
     if (backdrop_) backdrop_->setVisible(false);

@@ -48,19 +48,25 @@ struct Arrival {
     float bumpSec;
 };
 
-// A scene's panels. What is left out is what most scenes have: buttons under items under tags,
-// no backdrop, copies that grow from their slot for a second, the usual click.
+// One category of a panel: its button, its six items and the copy they send.
+struct PanelCategory {
+    std::string_view button;      // the category button's picture; empty: no such category
+    engine::Point rest;           // where the button comes home
+    engine::Point waitOffset;     // it is built this far from home, for an intro to bring it in
+    std::string_view itemPrefix;  // item button n: prefix + n + ".png"
+    int copy;                     // the flying copy an item sends
+    engine::Point landAt;         // where that copy lands
+};
+
+// A scene's panels, one row a category. What is left out is what most scenes have: buttons under
+// items under tags, no backdrop, copies that grow from their item's slot for a second, the usual
+// click.
 struct ItemPanelsLayout {
-    // Category buttons, as many as are given a picture: built at their start points, at rest once
-    // an intro brings them home.
-    std::array<std::string_view, kCategoryCount> categoryPictures{};
-    std::array<engine::Point, kCategoryCount> categoryRest{};
-    std::array<engine::Point, kCategoryCount> categoryStart{};
-    bool answersAtRest = false;  // the hit area is the button's box at rest, taken once; else where it is drawn
+    std::array<PanelCategory, kCategoryCount> categories{};
+    bool answersAtRest = false;  // a button's hit area is its box at rest, taken once; else where it is drawn
     int categoryZ = 7;
 
-    // Item buttons, prefix + n + ".png" for n = 1..6; every category uses the same slots.
-    std::array<std::string_view, kCategoryCount> itemPrefixes{};
+    // Every category's items stand on the same six slots.
     SlotPoints itemAt{};
     int itemZ = 8;
     int priceTagZ = 20;
@@ -70,20 +76,17 @@ struct ItemPanelsLayout {
     engine::Point backdropAt{};
     int backdropZ = 0;
 
-    // The flying copies: which one a category sends, and where it lands.
     CopyMotion motion = CopyMotion::GrowFromSlot;
     float copySec = 1.0f;
     std::array<ItemCopy, 2> copies{};
     int copyZ = 0;
-    std::array<int, kCategoryCount> copyOf{};
-    std::array<engine::Point, kCategoryCount> landAt{};
     SlotPoints flyFrom = itemAt;  // GrowFromSlot: where the copy of each slot sets off
 
     std::string_view click = "m_click.mp3";  // a category opened, an item touched
 
-    constexpr int categories() const {
+    constexpr int categoryCount() const {
         int n = 0;
-        while (n < kCategoryCount && !categoryPictures[n].empty()) ++n;
+        while (n < kCategoryCount && !categories[n].button.empty()) ++n;
         return n;
     }
 };

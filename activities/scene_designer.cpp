@@ -34,7 +34,7 @@ std::string Scene_Designer::picture(int c, int n) const {
     switch (c) {
         case kShape: return shapePicture(n);
         case kPattern: return patternPicture(storedShape_ + 1, n);
-        default: return numbered(kPanels.itemPrefixes[c], n);  // the neck and waist pieces are their own buttons
+        default: return numbered(kPanels.categories[c].itemPrefix, n);  // the neck and waist pieces are their own buttons
     }
 }
 

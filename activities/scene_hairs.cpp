@@ -37,14 +37,15 @@ constexpr std::string_view kPinPrefix = "sw_pin_";
 constexpr std::string_view kFirstPin = "sw_pin_1.png";
 constexpr int kOverlayZ = 8;
 
-// The panel: a backdrop behind a column of items, opened by two buttons that wait off screen but
-// answer at their rest points from the start; the chosen item's copy fades in over the girl.
+// The panel: a backdrop behind a column of items, opened by two buttons that wait off screen on
+// either side but answer at their rest points from the start; the chosen item's copy fades in
+// over the girl.
 constexpr ItemPanelsLayout kPanels{
-    .categoryPictures = {"sw_btn_1.png", "sw_btn_2.png"},
-    .categoryRest = {{{160, 188}, {480, 188}}},
-    .categoryStart = {{{-640, 188}, {1280, 188}}},
+    .categories = {{
+        {"sw_btn_1.png", {160, 188}, {-800, 0}, "sw_btn_1_", 0, kCentre},
+        {"sw_btn_2.png", {480, 188}, {800, 0}, "sw_btn_2_", 0, kCentre},
+    }},
     .answersAtRest = true,
-    .itemPrefixes = {"sw_btn_1_", "sw_btn_2_"},
     .itemAt = kItemAt,
     .backdrop = "ssd_bar1.png",
     .backdropAt = {335, 598},
@@ -52,10 +53,8 @@ constexpr ItemPanelsLayout kPanels{
     .motion = CopyMotion::FadeInPlace,
     .copies = {{{"sw_hairs_1.png", kCentre}}},
     .copyZ = kOverlayZ,
-    .copyOf = {0, 0},
-    .landAt = {kCentre, kCentre},
 };
-static_assert(kPanels.categories() == 2);  // styles and pins
+static_assert(kPanels.categoryCount() == 2);  // styles and pins
 
 // Intro: the category buttons slide in from both sides, a little past their rest points, and bump.
 struct Entrance {

@@ -68,24 +68,23 @@ constexpr Point kItemOffset{15, 85};
 // The four category buttons wait below the screen until the intro brings them home; they open a
 // column of items at the left edge, over its backdrop. A chosen item grows from its slot onto the
 // shoe; the heel has a copy of its own.
-constexpr std::array<Point, kCategoryCount> kCategoryHomes = {{{100, 148}, {250, 148}, {400, 148}, {550, 148}}};
-constexpr Point kCategoryWaitOffset{0, -700};
+constexpr Point kWaitBelow{0, -700};
 constexpr ItemPanelsLayout kPanels{
-    .categoryPictures = {"ssd_btn_1.png", "ssd_btn_2.png", "ssd_btn_3.png", "ssd_btn_4.png"},
-    .categoryRest = kCategoryHomes,
-    .categoryStart = shifted(kCategoryHomes, kCategoryWaitOffset),
-    .itemPrefixes = {"ssd_btn_1_", "ssd_btn_2_", "ssd_btn_3_", "ssd_btn_4_"},
+    .categories = {{
+        {"ssd_btn_1.png", {100, 148}, kWaitBelow, "ssd_btn_1_", kCopyA, kCentre},
+        {"ssd_btn_2.png", {250, 148}, kWaitBelow, "ssd_btn_2_", kCopyA, kCentre},
+        {"ssd_btn_3.png", {400, 148}, kWaitBelow, "ssd_btn_3_", kCopyB, kCentre},
+        {"ssd_btn_4.png", {550, 148}, kWaitBelow, "ssd_btn_4_", kCopyA, kCentre},
+    }},
     .itemAt = shifted(kItemSlots, kItemOffset),
     .backdrop = "ssd_bar1.png",
     .backdropAt = {335, 598},
     .backdropZ = 6,
     .copies = {{{"ssd_design_1.png", kCentre}, {"ssd_design_1.png", kCentre}}},
     .copyZ = kFlyingCopyZ,
-    .copyOf = {kCopyA, kCopyA, kCopyB, kCopyA},
-    .landAt = {kCentre, kCentre, kCentre, kCentre},
     .flyFrom = kItemSlots,
 };
-static_assert(kPanels.categories() == kCategories);
+static_assert(kPanels.categoryCount() == kCategories);
 
 // What a chosen item puts on the shoe: prefix + n + ".png", with a sparkle there.
 struct CategoryRow {
