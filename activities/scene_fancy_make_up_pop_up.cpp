@@ -122,6 +122,12 @@ bool Scene_FancyMakeUp_popUp::buildContent() {
     addSprite(this, kPopupBackground, kCentre, 0);
     itemBar_ = addSprite(this, kItemBar, kItemBarAt, 0);
     itemBar_->setVisible(false);
+    // She keeps what the earlier close-ups gave her: the lipstick, then the blush, under today's item.
+    for (int earlier = 0; earlier < stored - 1; ++earlier) {
+        const Category& e = kCategories[earlier];
+        const int chosen = settings().getInt(e.key, 0);
+        worn_[earlier] = addSprite(closeUp_, e.faceItems[chosen >= 0 && chosen < kSlotCount ? chosen : 0], kCentre, 0);
+    }
     faceItem_ = addSprite(closeUp_, c->faceItems[0], kCentre, 0);
     faceItem_->setVisible(c->faceItemShown);
     if (!c->hair.empty()) hair_ = addSprite(this, c->hair, kCentre, 1);

@@ -24,6 +24,8 @@ public:
     int chosenItem() const { return chosenItem_; }
     engine::Sprite* closeUp() const { return closeUp_; }
     engine::Sprite* faceItem() const { return faceItem_; }
+    // The choice of an earlier category (1 lipstick, 2 blush) worn on this close-up, or none.
+    engine::Sprite* worn(int category) const { return category >= 1 && category <= 2 ? worn_[category - 1] : nullptr; }
     engine::Sprite* hair() const { return hair_; }
     engine::Sprite* itemBar() const { return itemBar_; }
     engine::Sprite* categoryButton() const { return categoryButton_; }
@@ -47,6 +49,7 @@ private:
 
     engine::Sprite* closeUp_ = nullptr;
     engine::Sprite* faceItem_ = nullptr;
+    std::array<engine::Sprite*, 2> worn_{};  // the lipstick and the blush chosen before
     engine::Sprite* hair_ = nullptr;
     engine::Sprite* itemBar_ = nullptr;
     engine::Sprite* categoryButton_ = nullptr;

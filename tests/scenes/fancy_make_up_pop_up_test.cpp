@@ -167,6 +167,45 @@ TEST_F(PopUpTest, AHairBandLeavesTheBlushAsItWasAndTheMakeUpSceneShowsBoth) {
     EXPECT_EQ(pictureOf(m->band()), "sfm_band_2.png");
 }
 
+// A blush or band close-up still shows the lipstick and blush chosen before, under the new item;
+// a damaged stored choice shows the first picture.
+TEST_F(PopUpTest, EachCloseUpWearsWhatTheEarlierOnesGaveHer) {
+    struct Case {
+        int makeup, lips, blush;
+        const char* wornLips;   // "" for none
+        const char* wornBlush;  // "" for none
+    };
+    constexpr Case kWorn[] = {
+        {1, 3, 2, "", ""},
+        {2, 3, 2, "sfmp_lips_4.png", ""},
+        {3, 5, 2, "sfmp_lips_6.png", "sfmp_blush_3.png"},
+        {3, 9, -1, "sfmp_lips_1.png", "sfmp_blush_1.png"},
+    };
+    for (const Case& c : kWorn) {
+        Harness local;
+        local.settings.setInt(keys::kMakeup, c.makeup);
+        local.settings.setInt(keys::kLips, c.lips);
+        local.settings.setInt(keys::kBlush, c.blush);
+        local.run(PopUp::createScene());
+        auto* m = local.layer<PopUp>();
+        SCOPED_TRACE(c.makeup);
+        for (auto [category, expected] : {std::pair{1, c.wornLips}, std::pair{2, c.wornBlush}}) {
+            Sprite* worn = m->worn(category);
+            EXPECT_EQ(worn ? pictureOf(worn) : "", expected);
+            if (!worn) continue;
+            EXPECT_TRUE(worn->isVisible());
+            EXPECT_EQ(worn->parent(), m->closeUp());
+            const auto& under = m->closeUp()->children();
+            auto indexOf = [&](const Node* n) {
+                for (size_t i = 0; i < under.size(); ++i)
+                    if (under[i].get() == n) return i;
+                return under.size();
+            };
+            EXPECT_LT(indexOf(worn), indexOf(m->faceItem())) << "the new item lies over the earlier ones";
+        }
+    }
+}
+
 TEST_F(PopUpTest, AnotherChoiceOverwritesTheFirst) {
     start(2);
     choose(0);

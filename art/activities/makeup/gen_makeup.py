@@ -402,9 +402,11 @@ def close(inner, clip=True, defs=''):
 def write_closeups():
     body = gw.girl_body() + gw.girl_face() + gw.girl_eyes_open()
     out('sfm_chr.png', W, H, close(body + gw.hair_bob()))
-    out('sfm_face.png', W, H, close(mini_face(with_blush=False)))
+    # the later close-ups leave the mouth and cheeks bare: the pop-up lays the lipstick and blush
+    # chosen before over them, so she keeps what she was given
+    out('sfm_face.png', W, H, close(mini_face(with_blush=False, mouth=False)))
     out('sfmp_hairs.png', W, H, close(gw.hair_bob()))
-    out('sfm_face_1.png', W, H, close(mini_face() + gw.hair_bob()))
+    out('sfm_face_1.png', W, H, close(mini_face(with_blush=False, mouth=False) + gw.hair_bob()))
     # the side locks, cut from the bob along a strand, over the ends of the band
     edge = 'M 225 132 Q 221 146 214 160 Q 204 200 208 240'
     side = f'M 0 0 L 228 0 L 228 100 Q 226 116 214 160 Q 204 200 208 240 L 240 250 L 240 {H} L 0 {H} Z'
