@@ -65,12 +65,12 @@ constexpr ItemPanelsLayout kPanels{
     .copies = {{{"ssd_design_1.png", kCentre}, {kNeckFirst, kLayers[kNeck].at}}},
     .copyZ = 8,
 };
-static_assert(kPanels.categoryCount() == kCategories);
+static_assert(kPanels.categoryCount() == kCategories && kPanels.sendsBuiltCopies());
+// Where the sparkle goes once a category's item is on.
 constexpr std::array<Point, kCategories> kSparkleAt = {{{320, 648}, {320, 648}, {320, 748}, {320, 648}}};
 
 // --- Intro: the four category buttons rise one by one, each with a bump --------------------------
-constexpr std::string_view kArrivalSound = "m_btn.mp3";
-constexpr Arrival kArrival{kArrivalSound, 0.3f, {-30, 0}, 0.1f};
+constexpr Arrival kArrival{"m_btn.mp3", 0.3f, {-30, 0}, 0.1f};
 constexpr float kBetweenButtonsSec = 0.3f;
 constexpr float kIntroTailSec = 0.3f + 1.0f;
 constexpr float kRandomSoundSec = 5.0f;

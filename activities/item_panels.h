@@ -89,6 +89,14 @@ struct ItemPanelsLayout {
         while (n < kCategoryCount && !categories[n].button.empty()) ++n;
         return n;
     }
+    // Every category sends a copy that is built: worth a static_assert beside each table.
+    constexpr bool sendsBuiltCopies() const {
+        for (int c = 0; c < categoryCount(); ++c) {
+            const int k = categories[c].copy;
+            if (k < 0 || k >= static_cast<int>(copies.size()) || copies[k].picture.empty()) return false;
+        }
+        return true;
+    }
 };
 
 class ItemPanels {

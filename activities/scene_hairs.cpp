@@ -54,7 +54,7 @@ constexpr ItemPanelsLayout kPanels{
     .copies = {{{"sw_hairs_1.png", kCentre}}},
     .copyZ = kOverlayZ,
 };
-static_assert(kPanels.categoryCount() == 2);  // styles and pins
+static_assert(kPanels.categoryCount() == 2 && kPanels.sendsBuiltCopies());  // styles and pins
 
 // Intro: the category buttons slide in from both sides, a little past their rest points, and bump.
 struct Entrance {

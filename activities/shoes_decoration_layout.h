@@ -84,7 +84,7 @@ constexpr ItemPanelsLayout kPanels{
     .copyZ = kFlyingCopyZ,
     .flyFrom = kItemSlots,
 };
-static_assert(kPanels.categoryCount() == kCategories);
+static_assert(kPanels.categoryCount() == kCategories && kPanels.sendsBuiltCopies());
 
 // What a chosen item puts on the shoe: prefix + n + ".png", with a sparkle there.
 struct CategoryRow {
@@ -99,9 +99,8 @@ constexpr std::array<CategoryRow, kCategories> kCategoryRows = {{
 }};
 
 // --- Intro: the tool bar, then the four category buttons, each with a bump ----------------------
-constexpr std::string_view kArrivalSound = "m_btn.mp3";
 constexpr Point kToolBarHome{320, 548};
-constexpr Arrival kArrival{kArrivalSound, 0.3f, {-30, 0}, 0.1f};
+constexpr Arrival kArrival{"m_btn.mp3", 0.3f, {-30, 0}, 0.1f};
 constexpr float kBetweenButtonsSec = 0.3f;
 constexpr float kIntroTailSec = 0.3f + 1.0f;
 constexpr float kRandomSoundSec = 5.0f;
