@@ -1,19 +1,22 @@
 #pragma once
-// The bag storyboard's fixed values: points, pictures, timings and counts, in the order the
-// scene lays them out and runs its eight steps. Shared by the scene's building and its steps.
+// The bag storyboard's own values: its tools on the tray from the start, its cloth, cuts and
+// scraps, the folds, the needle's two seams, its three categories and their cheers. What it
+// shares with the dress stands in the tailoring table.
 #include <array>
-#include <cstdint>
 #include <string_view>
 
 #include "activities/activity_frame.h"
-#include "activities/scene_dress_decoration_tools.h"
+#include "activities/item_panels.h"
+#include "activities/tailoring_layout.h"
 #include "engine/core/geometry.h"
 #include "kit/keys.h"
 
 namespace bag {
 
 using engine::Point;
-using tailoring::HintPulse;
+using tailoring::mv;
+using tailoring::pause;
+using tailoring::turn;
 
 inline constexpr ActivityConfig kFrame{
     .group = kDecorationGroup,
@@ -33,174 +36,83 @@ inline constexpr ActivityConfig kFrame{
     .coinStarts = kBottomRowSlots,
 };
 
-constexpr Point kCentre{320, 548};
 constexpr Point kBagAt{320, 698};
-constexpr Point kDirtAt{320, 648};
+// Buttons and pearls lie on the bag, the strap a little lower.
+constexpr std::array<Point, 3> kLayerAt = {{kBagAt, kBagAt, {320, 718}}};
+constexpr int kLayerZ = 8;
 
-// --- Fixed points --------------------------------------------------------------------------------
-constexpr int kSpots = 3;
-constexpr std::array<Point, kSpots> kDirtSpots = {{{270, 648}, {490, 488}, {490, 648}}};
-constexpr int kPins = 4;
-constexpr std::array<Point, kPins> kPinMarks = {{{160, 898}, {530, 898}, {160, 528}, {530, 528}}};
-constexpr Point kSprayTray{120, 288};
-constexpr Point kIronTray{270, 288};
-constexpr Point kPinTray{420, 288};
-constexpr Point kScissorsTray{520, 288};
-constexpr int kCategories = 3;
-constexpr std::array<Point, kCategories> kCategoryHomes = {{{160, 288}, {320, 288}, {480, 288}}};
-constexpr SlotPoints kItemSlots = kBottomRowSlots;
+inline constexpr tailoring::TailoringLayout kTailoring{
+    .wrinkleAt = {520, 648},
+    .clothAt = kBagAt,
+    .sprayAt = {120, 288},
+    .pinButtonAt = tailoring::kPinTray,
+    .scissorsAt = {520, 288},
+    .clothPictures = {"sbd_cloth_piece_1.png", "sbd_cloth_piece_2.png", "sbd_cloth_piece_3.png",
+                      "sbd_cloth_piece_4.png", "sbd_cloth_piece_5.png"},
+    .cornerSparkleZ = 50,
+    .sprayHoldSec = {3.3f, 3.3f, 3.3f},
+    .wrinkleStep = 2,
+    .ironSoundEvery = 15,
+    .pinsWaitForIroning = false,
+    .pinButtonHintsAfterMarks = true,
+    .scissorsHint = {.rocks = true, .breathes = false},
+    .cutStopsHint = false,
+    .cutPaths = {{
+        {3, {mv(510, 448), pause(), mv(510, 868)}},
+        {12, {turn(-90), mv(420, 888), turn(-180), pause(), mv(420, 848), turn(-90), mv(240, 848), turn(0),
+              mv(240, 888), turn(-90), mv(170, 888), turn(-180)}},
+        {3, {turn(-180), mv(140, 468), turn(90)}},
+        {10, {turn(90), mv(240, 468), turn(0), mv(260, 548), turn(90), mv(390, 548), turn(-180), mv(390, 508),
+              turn(90), mv(520, 458)}},
+    }},
+    .scraps = {{
+        {4, {50, 0}, {2, 0}, {50, 0}},
+        {5, {50, 50}, {0, 0}, {}},
+        {3, {-50, 0}, {1, 0}, {-50, 0}},
+        {2, {0, -50}, {3, 4}, {0, -50}},
+    }},
+    .cutSquaresScissors = {true, false, false, false},
+    .scissorsHome = {540, 288},
+    .categories = 3,
+    // The strap layer is added first: the buttons and pearls are drawn over it.
+    .layers = {{{"sbd_button_1.png", kLayerAt[0], kLayerZ},
+                {"sbd_pearl_1.png", kLayerAt[1], kLayerZ},
+                {"sbd_strap_1.png", kLayerAt[2], kLayerZ}}},
+    .layerOrder = {3, 1, 2},
+    .decorationPrefixes = {"sbd_button_", "sbd_pearl_", "sbd_strap_"},
+};
 
-// --- Layout, in the order the sprites are added -------------------------------------------------
-constexpr std::string_view kBar = "sdd_bar.png";
-constexpr int kBarZ = 6;
-constexpr std::string_view kBackground = "sdd_bg.jpg";
-constexpr std::string_view kWrinkle = "sdd_wrinkle.png";
-constexpr Point kWrinkleAt{520, 648};
-constexpr int kWrinkleZ = 4;
-constexpr std::string_view kIron = "sdd_iron.png";
-constexpr float kToolScale = 0.4f;
-constexpr int kToolZ = 7;
-constexpr int kScissorsZ = 8;
-constexpr std::string_view kSpray = "sdd_spray_1.png";
-constexpr std::string_view kPinButton = "sdd_pin_btn.png";
-// Drawn in this order; cloth piece 1 becomes the bag, the others are the scraps cut off it.
-constexpr std::array<int, 5> kClothOrder = {1, 4, 3, 5, 2};
-constexpr std::array<std::string_view, 5> kClothPieces = {"sbd_cloth_piece_1.png", "sbd_cloth_piece_2.png",
-                                                          "sbd_cloth_piece_3.png", "sbd_cloth_piece_4.png",
-                                                          "sbd_cloth_piece_5.png"};
-constexpr int kClothZ = 3;
+// The category buttons wait off screen until the second seam; button 3 waits below button 2's
+// home and so flies in on a slant.
+inline constexpr ItemPanelsLayout kPanels{
+    .categories = {{
+        {"sbd_btn_1.png", {160, 288}, {-800, 0}, "sbd_btn_1_", 0, kLayerAt[0]},
+        {"sbd_btn_2.png", {320, 288}, {800, 0}, "sbd_btn_2_", 0, kLayerAt[1]},
+        {"sbd_btn_3.png", {480, 288}, {-160, -800}, "sbd_btn_3_", 0, kLayerAt[2]},
+    }},
+    .itemAt = kBottomRowSlots,
+    .copies = {{{"sbd_button_1.png", kBagAt}}},
+    .copyZ = 8,
+};
+
+// The needle and the category buttons come in the same way.
+constexpr Arrival kArrival{"m_btn.mp3", 0.3f, {-30, 0}, 0.1f};
+constexpr std::string_view kClick = "m_click.mp3";
+
+// --- The needle and its seams: drawn stitches revealed from the bottom up ----------------------------
 constexpr std::string_view kNeedle = "sbd_needle.png";
 constexpr Point kNeedleStart{1020, 298};
 constexpr int kNeedleZ = 7;
-// The seams: drawn stitches revealed from the bottom up.
 constexpr std::string_view kStitches = "sbd_stiches_1.png";
 constexpr std::array<Point, 2> kStitchLineCorners = {{{110, 588}, {450, 588}}};
 constexpr int kStitchLineZ = 23;
-constexpr std::array<std::string_view, kSpots> kDirt = {"sdd_dirt_1.png", "sdd_dirt_2.png", "sdd_dirt_3.png"};
-constexpr int kDirtZ = 4;
-constexpr std::string_view kPin = "sdd_pin.png";
-constexpr int kPinZ = 8;
-constexpr std::string_view kPinMark = "sdd_pin_shade.png";
-constexpr int kMarkZ = 3;
-constexpr std::string_view kHand = "sdd_hand.png";
-constexpr Point kHandAbove{0, 100};
-constexpr int kHandZ = 3;
-constexpr int kLayerZ = 8;
-constexpr std::array<Point, kCategories> kLayerAt = {{{320, 698}, {320, 698}, {320, 718}}};  // buttons, pearls, straps
-constexpr int kFlyingCopyZ = 8;
-constexpr std::array<std::string_view, kCategories> kCategoryButtons = {"sbd_btn_1.png", "sbd_btn_2.png",
-                                                                        "sbd_btn_3.png"};
-// Button 3 waits below button 2's home and so flies in on a slant.
-constexpr std::array<Point, kCategories> kCategoryStarts = {{{-640, 288}, {1120, 288}, {320, -512}}};
-constexpr int kCategoryZ = 7;
-constexpr int kItemZ = 8;
-constexpr int kPriceTagZ = 20;
-
-// Effects made with the layout, all stopped.
-constexpr std::string_view kCornerSparkle = "p_done.plist";
-constexpr int kCornerSparkleZ = 50;
-constexpr std::string_view kSnipEffect = "p_scisors.plist";
-constexpr Point kSnipEffectAt{50, 178};  // in the scissors' points
-constexpr std::string_view kPuffEffect = "p_spray.plist";
-constexpr Point kPuffEffectAt{10, 263};  // in the spray's points
-constexpr float kPuffTurn = 180;
-constexpr int kToolEffectZ = 50;
-
-// --- Hints ------------------------------------------------------------------------------------------
-constexpr HintPulse kSmallToolPulse{0.4f, 0.5f};  // spray and iron
-constexpr HintPulse kBigToolPulse{0.9f, 1.0f};    // pin button and needle
-
-// --- Dragging ------------------------------------------------------------------------------------
-constexpr Point kGrip{0, 20};  // a held spray or iron rides above the finger
-constexpr float kReturnSec = 1.0f;
-constexpr Point kSprayRest{120, 288};
-constexpr Point kPinRest{370, 288};
 constexpr Point kNeedleRest{320, 288};
-
-// --- Step 1: spraying ----------------------------------------------------------------------------
-constexpr Point kSprayBeside{60, -60};  // where the spray stands to a spot
-constexpr float kSprayApproachSec = 0.3f;
-constexpr float kSprayHoldSec = 3.3f;
-constexpr float kSprayShrinkWaitSec = 3.5f;
-constexpr float kSprayShrinkSec = 0.3f;
-constexpr float kSprayHomeSec = 0.3f;
-constexpr Point kCleanedDirtAway{-1680, 548};
-
-// --- Step 2: ironing -----------------------------------------------------------------------------
-constexpr int kWrinkleFull = 255;
-constexpr int kWrinkleStep = 2;
-constexpr int kWrinkleSmoothAt = 29;  // or less
-constexpr int kIronSoundStep = 2;
-constexpr int kIronSoundEvery = 15;
-constexpr std::string_view kIronSound = "m_iron.mp3";
-constexpr Point kSmoothWrinkleAway{10320, 1548};
-constexpr Point kIronSparkleAt{320, 648};
-constexpr float kIronLingerSec = 0.7f;
-constexpr float kIronHomeSec = 0.3f;
-constexpr int32_t kIronCoins = 5;
-// The pin marks fade in one after another, each with a pop.
-constexpr std::array<float, kPins> kMarkFadeWaitSec = {0.3f, 0.9f, 0.6f, 1.2f};  // by mark
-constexpr int kLastMarkToFade = 3;                                               // mark 4
-constexpr float kMarkFadeSec = 0.6f;
-constexpr std::string_view kPopSound = "m_popUp.mp3";
-
-// --- Step 3: pinning -----------------------------------------------------------------------------
-constexpr int32_t kPinCoins = 20;
-constexpr float kPinsCompleteSec = 0.5f;
-constexpr std::string_view kSparkSound = "m_sparking.mp3";
-constexpr int kSparkCheers = 5;
-
-// --- Step 4: cutting -----------------------------------------------------------------------------
-constexpr std::string_view kSnipSound = "m_secisor.mp3";
-using tailoring::mv;
-using tailoring::pause;
-using tailoring::turn;
-constexpr int kCuts = 4;
-constexpr std::array<tailoring::CutPath<12>, kCuts> kCutPaths = {{
-    {3, {mv(510, 448), pause(), mv(510, 868)}},
-    {12, {turn(-90), mv(420, 888), turn(-180), pause(), mv(420, 848), turn(-90), mv(240, 848), turn(0),
-          mv(240, 888), turn(-90), mv(170, 888), turn(-180)}},
-    {3, {turn(-180), mv(140, 468), turn(90)}},
-    {10, {turn(90), mv(240, 468), turn(0), mv(260, 548), turn(90), mv(390, 548), turn(-180), mv(390, 508), turn(90),
-          mv(520, 458)}},
-}};
-// What slides off after each cut: cloth pieces and the pins on them.
-struct Scrap {
-    int piece;  // cloth piece 1..5
-    std::array<int, 2> pins;  // 1..4, 0 for none
-    Point by;
-};
-constexpr float kScrapSlideSec = 1.0f;
-constexpr std::array<Scrap, kCuts> kScraps = {{
-    {4, {2, 0}, {50, 0}},
-    {5, {0, 0}, {50, 50}},
-    {3, {1, 0}, {-50, 0}},
-    {2, {3, 4}, {0, -50}},
-}};
-constexpr int32_t kCutCoins = 5;
-constexpr Point kScissorsHome{540, 288};
-constexpr float kScissorsHomeSec = 1.0f;
-constexpr float kScissorsRestSec = 0.5f;
-
-// --- Clean-up ------------------------------------------------------------------------------------
-constexpr float kScrapFadeSec = 0.6f;
-constexpr std::array<int, 4> kFadingPieces = {4, 5, 2, 3};  // the last fade goes on to clean-up B
-constexpr Point kToolsAway{-560, 288};
-constexpr float kToolLeaveSec = 0.4f;
-constexpr float kSprayLeaveSec = 0.3f;
-constexpr float kIronLeaveSec = 0.7f;
-constexpr float kPinButtonLeaveSec = 1.0f;
-constexpr float kScissorsLeaveSec = 1.3f;
 
 // --- Step 5: folding -----------------------------------------------------------------------------
 constexpr std::array<std::string_view, 2> kFolds = {"sbd_bag_fold_1.png", "sbd_fold_2.png"};
 constexpr int kFoldCheers = 6;
 constexpr float kFoldSec = 0.4f;
 constexpr Point kNeedleHome{320, 298};
-constexpr float kNeedleInSec = 0.3f;
-constexpr Point kNeedleBump{-30, 0};
-constexpr float kNeedleBumpSec = 0.1f;
-constexpr std::string_view kArrivalSound = "m_btn.mp3";
 
 // --- Steps 6 and 7: the seams --------------------------------------------------------------------
 // The needle goes to its seam's start, then sews seven zig-zag pairs up the bag; each pair adds
@@ -216,7 +128,6 @@ constexpr int kStitchStep = 17;
 // From which pair on the needle clicks between its two moves, and from which after the second.
 constexpr std::array<int, 2> kClicksBetweenFrom = {2, 2};
 constexpr std::array<int, 2> kClicksAfterFrom = {3, 2};
-constexpr std::string_view kClick = "m_click.mp3";
 constexpr float kSeamRestSec = 0.5f;
 constexpr float kSeamLeaveSec = 1.0f;
 constexpr std::array<Point, 2> kSeamLeaveTo = {{{320, 288}, {1320, 288}}};
@@ -224,23 +135,7 @@ constexpr int kSeamCheers = 6;
 
 // --- Step 8: decorating --------------------------------------------------------------------------
 constexpr float kCategoryInGapSec = 0.3f;
-constexpr float kCategoryTailSec = 1.0f;
-constexpr float kCategoryInSec = 0.3f;
-constexpr Point kCategoryBump{-30, 0};
-constexpr float kCategoryBumpSec = 0.1f;
-constexpr std::array<std::array<std::string_view, kSlotCount>, kCategories> kItems = {{
-    {"sbd_btn_1_1.png", "sbd_btn_1_2.png", "sbd_btn_1_3.png", "sbd_btn_1_4.png", "sbd_btn_1_5.png", "sbd_btn_1_6.png"},
-    {"sbd_btn_2_1.png", "sbd_btn_2_2.png", "sbd_btn_2_3.png", "sbd_btn_2_4.png", "sbd_btn_2_5.png", "sbd_btn_2_6.png"},
-    {"sbd_btn_3_1.png", "sbd_btn_3_2.png", "sbd_btn_3_3.png", "sbd_btn_3_4.png", "sbd_btn_3_5.png", "sbd_btn_3_6.png"},
-}};
-constexpr std::array<std::array<std::string_view, kSlotCount>, kCategories> kDecorations = {{
-    {"sbd_button_1.png", "sbd_button_2.png", "sbd_button_3.png", "sbd_button_4.png", "sbd_button_5.png",
-     "sbd_button_6.png"},
-    {"sbd_pearl_1.png", "sbd_pearl_2.png", "sbd_pearl_3.png", "sbd_pearl_4.png", "sbd_pearl_5.png", "sbd_pearl_6.png"},
-    {"sbd_strap_1.png", "sbd_strap_2.png", "sbd_strap_3.png", "sbd_strap_4.png", "sbd_strap_5.png", "sbd_strap_6.png"},
-}};
-constexpr float kFlightSec = 1.0f;
-constexpr std::array<Point, kCategories> kFlightTo = kLayerAt;
+constexpr float kCategoryTailSec = 1.3f;
 // Buttons and straps sparkle at two corners of the bag, pearls in its middle.
 constexpr std::array<Point, 2> kCornerSparkleAt = {{{160, 828}, {530, 828}}};
 constexpr Point kPearlSparkleAt{280, 608};

@@ -1,12 +1,14 @@
 #pragma once
-// The tailoring tools the dress and the bag share: how a resting tool and a hint hand invite the
-// finger, how the spray puffs over a spot, how a pin settles on its mark and how the scissors
-// snip along a cut.
+// The tailoring the dress and the bag share: a dirty, wrinkled piece of cloth is sprayed clean at
+// three spots, ironed, pinned at four corners and cut four times, then decorated from item
+// panels. A scene derives from TailoringScene with its rows of values, builds from the pieces
+// below in its own drawing order, and adds what only it does: how the table is cleared once the
+// tools have left, and how an applied item is cheered.
 #include <array>
-#include <string_view>
 
+#include "activities/item_panels.h"
+#include "activities/tailoring_layout.h"
 #include "engine/core/action.h"
-#include "engine/core/geometry.h"
 
 namespace engine {
 class ParticleSystem;
@@ -15,67 +17,134 @@ class Sprite;
 
 namespace tailoring {
 
-using engine::Point;
-
-// A resting tool rocks and breathes for ever between two scales.
-struct HintPulse {
-    float low, high;
-};
-inline constexpr float kRockDegrees = 5;
-inline constexpr float kRockSec = 0.5f;
-inline constexpr float kBreatheSec = 0.3f;
-void startHintPulse(engine::Node* tool, HintPulse scales);
-// Only the rocking (the bag's scissors and mirrored needle) or only the breathing (the dress's
-// scissors).
-void startRocking(engine::Node* tool);
-void startBreathing(engine::Node* tool, HintPulse scales);
-
-// A hint hand points for ever: up and right, back, a rest.
-inline constexpr Point kHandNudge{30, 30};
-inline constexpr float kHandNudgeSec = 0.5f;
-inline constexpr float kHandRestSec = 0.5f;
+// The tools' motions.
+void startHint(engine::Node* tool, ToolHint hint);
+void startHintPulse(engine::Node* tool, HintPulse scales);  // rocking and breathing
 void startPointing(engine::Node* hand);
-
-// Spraying a spot: four puffs with their sound in 3.2 s, the bottle squeezed in turn, the dirt
-// fading out.
-inline constexpr std::string_view kSpraySound = "m_spray.mp3";
-inline constexpr std::string_view kSprayOpen = "sdd_spray_2.png";
-inline constexpr std::string_view kSprayClosed = "sdd_spray_1.png";
-inline constexpr float kPuffSec = 0.4f;
-inline constexpr float kDirtFadeSec = 1.7f;
 void startSpraying(engine::Sprite* spray, engine::ParticleSystem* puff, engine::Node* dirt);
-
-// A dropped pin slides a little past its mark, jumps and lands on it; it grows to full size.
-inline constexpr Point kPinOvershoot{20, 0};
-inline constexpr float kPinOvershootSec = 0.2f;
-inline constexpr Point kPinHop{-30, 50};
-inline constexpr Point kPinLand{10, -50};
-inline constexpr float kPinHopSec = 0.1f;
-inline constexpr float kPinGrowSec = 1.0f;
 engine::ActionPtr settlePin(engine::Node* pin, Point mark, engine::ActionPtr then);
-
-// A cut: the scissors snip for ever while they follow a path of moves, turns to absolute angles
-// and pauses.
-inline constexpr std::string_view kScissorsOpen = "sdd_scissor_1.png";
-inline constexpr std::string_view kScissorsShut = "sdd_scissor_2.png";
-inline constexpr float kSnipSec = 0.2f;
-inline constexpr float kCutMoveSec = 1.0f;
-inline constexpr float kCutTurnSec = 0.5f;
-inline constexpr float kCutPauseSec = 0.5f;
-struct CutLeg {
-    enum Kind { Move, Turn, Pause } kind;
-    Point to{};
-    float degrees = 0;
-};
-constexpr CutLeg mv(float x, float y) { return {CutLeg::Move, {x, y}}; }
-constexpr CutLeg turn(float degrees) { return {CutLeg::Turn, {}, degrees}; }
-constexpr CutLeg pause() { return {CutLeg::Pause}; }
-template <int N>
-struct CutPath {
-    int legs;
-    std::array<CutLeg, N> path;
-};
 engine::ActionPtr snipping(engine::Sprite* scissors);
-engine::ActionPtr followCut(const CutLeg* legs, int count, engine::ActionPtr then);
+engine::ActionPtr followCut(const CutPath& cut, engine::ActionPtr then);
 
 }  // namespace tailoring
+
+class TailoringScene : public ActivityFrame, protected ItemPanels::Owner {
+public:
+    // What tests look at; numbers count from 1.
+    engine::Sprite* spray() const { return spray_; }
+    engine::Sprite* iron() const { return iron_; }
+    engine::Sprite* pinButton() const { return pinButton_; }
+    engine::Sprite* scissors() const { return scissors_; }
+    engine::Sprite* wrinkle() const { return wrinkle_; }
+    engine::Sprite* clothPiece(int n) const { return cloth_[n - 1]; }  // 1..5
+    engine::Sprite* dirt(int d) const { return dirt_[d - 1]; }         // 1..3
+    engine::Sprite* pin(int k) const { return pins_[k - 1]; }          // 1..4
+    engine::Sprite* pinMark(int k) const { return marks_[k - 1]; }
+    engine::Sprite* markHand(int k) const { return markHands_[k - 1]; }
+    engine::Sprite* spotHand(int d) const { return spotHands_[d - 1]; }
+    engine::Sprite* categoryButton(int c) const { return panels_.categoryButton(c - 1); }
+    engine::Sprite* itemButton(int c, int n) const { return panels_.itemButton(c - 1, n - 1); }  // n 1..6
+    engine::Sprite* layer(int c) const { return layers_[c - 1]; }
+    engine::Sprite* flyingCopy() const { return panels_.flyingCopy(0); }
+    engine::ParticleSystem* snipEffect() const { return snipEffect_; }
+    engine::ParticleSystem* puffEffect() const { return puffEffect_; }
+    int wrinkleCounter() const { return wrinkleCounter_; }
+    bool isSprayDone() const { return sprayDone_; }
+    bool isIronDone() const { return ironDone_; }
+    bool isSpotCleaned(int d) const { return spotCleaned_[d - 1]; }
+    bool isPinPlaced(int k) const { return pinPlaced_[k - 1]; }
+    bool arePinsDone() const { return pinsDone_; }
+    bool areScissorsBusy() const { return scissorsBusy_; }
+    int nextCut() const;  // 1..4, 0 once the fourth has ended
+    bool isOpen(int c) const { return panels_.isOpen(c - 1); }
+    bool isApplied(int c) const { return panels_.isApplied(c - 1); }
+    int chosenItem(int c) const { return panels_.chosen(c - 1) + 1; }  // 1..6
+
+protected:
+    TailoringScene(const ActivityConfig& frame, const tailoring::TailoringLayout& layout, const ItemPanelsLayout& panels);
+
+    // --- Building, in the drawing order of the scene ------------------------------------------------
+    void buildTools();  // bar, background, wrinkle, iron, scissors, spray, pin button
+    void buildCloth();
+    void buildTargets();  // dirt overlays, pins, pin marks
+    void buildHints();
+    void buildDecorations();  // layers, the flying copy, the item panels
+    void buildEffects();
+
+    // --- Touches: the four tools, then the item panels ------------------------------------------------
+    void onTouchBegan(engine::Point at) override;
+    void onTouchMoved(engine::Point at) override;
+    void onTouchEnded(engine::Point at) override;
+    void takeTools(engine::Point at);
+    // A tool let go goes back to rest and hints again; the progress made stays.
+    void letGo(engine::Sprite* tool, engine::Point rest, tailoring::HintPulse pulse);
+
+    // --- The scene's part ----------------------------------------------------------------------------
+    // The four tools have left the table.
+    virtual void toolsGone() = 0;
+    // The chosen item of category c (1..) has landed on its layer.
+    virtual void cheerDecoration(int c) = 0;
+
+    // Nodes the scenes' own steps use.
+    engine::Sprite* spray_ = nullptr;
+    engine::Sprite* iron_ = nullptr;
+    engine::Sprite* pinButton_ = nullptr;
+    engine::Sprite* scissors_ = nullptr;
+    std::array<engine::Sprite*, tailoring::kClothPieces> cloth_{};  // by piece number - 1
+    std::array<engine::Sprite*, tailoring::kSpots> spotHands_{};
+    std::array<engine::ParticleSystem*, tailoring::kPins> cornerSparkles_{};
+    ItemPanels panels_;
+
+private:
+    // ItemPanels::Owner
+    std::string copyPicture(int category, int slot) const override;
+    void applyItem(int category, int slot) override;
+
+    // Touch began, one test per tool.
+    void takeSpray(engine::Point at);
+    void takeIron(engine::Point at);
+    void takePin(engine::Point at);
+    // The steps (tailoring_steps.cpp).
+    void sprayOver(engine::Point at);
+    void spotEnd(int d);
+    void ironOver(engine::Point at);
+    void ironingEnd();
+    void pinOver(engine::Point at);
+    void pinPlaced(int k);
+    void pinsComplete();
+    void startCut();
+    void slideScrap(int cut);
+    void cutEnd(int cut);
+    void lastCutEnd();
+    void cleanUpA();
+    void cleanUpB();
+
+    const tailoring::TailoringLayout& layout_;
+
+    engine::Sprite* wrinkle_ = nullptr;
+    std::array<engine::Sprite*, tailoring::kSpots> dirt_{};
+    std::array<engine::Sprite*, tailoring::kPins> pins_{};
+    std::array<engine::Sprite*, tailoring::kPins> marks_{};
+    std::array<engine::Sprite*, tailoring::kPins> markHands_{};
+    std::array<engine::Sprite*, tailoring::kMostCategories> layers_{};
+    engine::ParticleSystem* snipEffect_ = nullptr;
+    engine::ParticleSystem* puffEffect_ = nullptr;
+
+    // Hit rectangles, refreshed as the steps need.
+    engine::Rect wrinkleRect_, ironRect_, sprayRect_, scissorsRect_;
+    std::array<engine::Rect, tailoring::kSpots> dirtRects_{};
+    std::array<engine::Rect, tailoring::kPins> pinRects_{}, markRects_{};
+
+    // Steps, in order.
+    bool sprayHeld_ = false, sprayDone_ = false;
+    bool ironHeld_ = false, ironDone_ = false;
+    bool pinHeld_ = false, pinsDone_ = false;
+    bool scissorsBusy_ = false;
+    bool marksFaded_ = false;  // the ironing end runs once
+    std::array<bool, tailoring::kSpots> spotCleaned_{};
+    std::array<bool, tailoring::kPins> pinPlaced_{};
+    std::array<bool, tailoring::kCuts> cutStepSelector_{true, false, false, false};  // which cut is next
+    int wrinkleCounter_ = tailoring::kWrinkleFull;
+    int ironSoundCounter_ = 0;
+    int heldPin_ = 0;  // 0..3
+};

@@ -1,0 +1,205 @@
+// The tailoring steps: what each touch movement of a held tool does, the scissors' four cuts, and
+// the clean-up that clears the table for what the scene does next.
+#include <algorithm>
+#include <string>
+
+#include "activities/tailoring.h"
+#include "engine/core/director.h"
+#include "engine/core/sprite.h"
+#include "engine/particles/particle_system.h"
+#include "engine/services/audio.h"
+#include "kit/my_class.h"
+
+using namespace engine;
+using namespace tailoring;
+
+void TailoringScene::onTouchMoved(Point at) {
+    if (ironHeld_) ironOver(at);
+    if (sprayHeld_) sprayOver(at);
+    if (pinHeld_) pinOver(at);
+}
+
+// --- Step 1: spraying -------------------------------------------------------------------------------
+
+// The spots are cleaned in order; the spray leaves the finger at the first one it reaches.
+void TailoringScene::sprayOver(Point at) {
+    spray_->setPosition(at + kGrip);
+    for (int d = 0; d < kSpots; ++d) {
+        const bool isNext = !spotCleaned_[d] && (d == 0 || spotCleaned_[d - 1]);
+        if (!isNext || !dirtRects_[d].containsPoint(at)) continue;
+        sprayHeld_ = false;
+        spotHands_[d]->setVisible(false);
+        spray_->runAction(seq(moveTo(kSprayApproachSec, kDirtSpots[d] + kSprayBeside),
+                              call([this, d] { startSpraying(spray_, puffEffect_, dirt_[d]); }),
+                              delay(layout_.sprayHoldSec[d]), call([this, d] { spotEnd(d); }),
+                              moveTo(kSprayHomeSec, kSprayRest)));
+        spray_->runAction(seq(delay(kSprayShrinkWaitSec), scaleTo(kSprayShrinkSec, kToolScale)));
+        return;
+    }
+}
+
+void TailoringScene::spotEnd(int d) {
+    clearBusy();
+    dirt_[d]->setPosition(kCleanedDirtAway);
+    dirtRects_[d] = dirt_[d]->boundingBox();
+    spotCleaned_[d] = true;
+    puffEffect_->stopSystem();
+    audio().stopAllEffects();
+    if (d < kSpots - 1) {
+        startHintPulse(spray_, kSmallToolPulse);
+        return;
+    }
+    sprayDone_ = true;
+    startHintPulse(iron_, kSmallToolPulse);
+}
+
+// --- Step 2: ironing ----------------------------------------------------------------------------------
+
+void TailoringScene::ironOver(Point at) {
+    iron_->setPosition(at + kGrip);
+    if (!wrinkleRect_.containsPoint(at)) return;
+    wrinkleCounter_ -= layout_.wrinkleStep;
+    wrinkle_->setOpacity(static_cast<uint8_t>(std::clamp(wrinkleCounter_, 0, kWrinkleFull)));
+    sparkleEffect()->setPosition(kIronSparkleAt);
+    spotHands_[1]->setVisible(false);
+    ironSoundCounter_ += kIronSoundStep;
+    if (ironSoundCounter_ % layout_.ironSoundEvery == 0) audio().playEffect(kIronSound);
+    if (wrinkleCounter_ > kWrinkleSmoothAt) return;
+
+    wrinkleCounter_ = 0;
+    wrinkle_->setOpacity(0);
+    ironDone_ = true;
+    wrinkle_->setPosition(kSmoothWrinkleAway);
+    wrinkleRect_ = wrinkle_->boundingBox();
+    MyClass::Sparking(sparkleEffect(), kSparkCheers);
+    award(kIronCoins);
+    ironHeld_ = false;  // busy until the iron is back on the tray
+    iron_->runAction(seq(delay(kIronLingerSec), moveTo(kIronHomeSec, kIronTray), call([this] { ironingEnd(); })));
+    iron_->runAction(seq(delay(kIronLingerSec), scaleTo(kIronHomeSec, kToolScale)));
+}
+
+// The marks fade in even where pins already stand; those marks stay hidden.
+void TailoringScene::ironingEnd() {
+    if (marksFaded_) return;
+    marksFaded_ = true;
+    clearBusy();
+    for (int k = 0; k < kPins; ++k) {
+        const bool hints = layout_.pinButtonHintsAfterMarks && k == kLastMarkToFade;
+        auto pop = call([this, hints] {
+            audio().playEffect(kPopSound);
+            if (hints) startHintPulse(pinButton_, kBigToolPulse);
+        });
+        marks_[k]->runAction(seq(delay(kMarkFadeWaitSec[k]), fadeIn(kMarkFadeSec), std::move(pop)));
+    }
+}
+
+// --- Step 3: pinning ----------------------------------------------------------------------------------
+
+void TailoringScene::pinOver(Point at) {
+    const int k = heldPin_;
+    pins_[k]->setPosition(at);
+    if (!markRects_[k].containsPoint(at)) return;
+    sparkleEffect()->setPosition(kPinMarks[k]);
+    markHands_[k]->setVisible(false);
+    pinHeld_ = false;
+    pins_[k]->runAction(settlePin(pins_[k], kPinMarks[k], call([this, k] { pinPlaced(k); })));
+    const bool last = std::count(pinPlaced_.begin(), pinPlaced_.end(), true) == kPins - 1;
+    if (!last) return;
+    pinsDone_ = true;
+    clearBusy();
+    runAction(seq(delay(kPinsCompleteSec), call([this] { pinsComplete(); })));
+}
+
+void TailoringScene::pinPlaced(int k) {
+    MyClass::Sparking(sparkleEffect(), kSparkCheers);
+    marks_[k]->setVisible(false);
+    award(kPinCoins);
+    clearBusy();
+    pinPlaced_[k] = true;
+}
+
+void TailoringScene::pinsComplete() {
+    audio().playEffect(kSparkSound);
+    startHint(scissors_, layout_.scissorsHint);
+}
+
+// --- Step 4: cutting ----------------------------------------------------------------------------------
+
+// Where the first cut keeps the scissors' hint, it rocks them on their path until its end stops
+// all their actions.
+void TailoringScene::startCut() {
+    scissorsBusy_ = true;
+    audio().playEffect(kSnipSound, true);
+    if (layout_.cutStopsHint) {
+        scissors_->setScale(1);
+        scissors_->stopAllActions();
+    }
+    scissors_->runAction(snipping(scissors_));
+    const int cut = nextCut();
+    audio().playEffect(kSnipSound, true);
+    scissors_->runAction(followCut(layout_.cutPaths[cut - 1], call([this, cut] {
+                                       cut < kCuts ? cutEnd(cut) : lastCutEnd();
+                                   })));
+    snipEffect_->resetSystem();
+}
+
+void TailoringScene::slideScrap(int cut) {
+    const Scrap& s = layout_.scraps[cut - 1];
+    cloth_[s.piece - 1]->runAction(moveBy(kScrapSlideSec, s.pieceBy));
+    for (int pin : s.pins)
+        if (pin != 0) pins_[pin - 1]->runAction(moveBy(kScrapSlideSec, s.pinBy));
+}
+
+void TailoringScene::cutEnd(int cut) {
+    scissorsBusy_ = false;
+    slideScrap(cut);
+    scissors_->stopAllActions();
+    if (layout_.cutSquaresScissors[cut - 1]) scissors_->setRotation(0);
+    audio().stopAllEffects();
+    award(kCutCoins);
+    snipEffect_->stopSystem();
+    cutStepSelector_[cut - 1] = false;
+    cutStepSelector_[cut] = true;
+}
+
+// The last scrap falls away and the scissors go home still snipping, silently. The snipping
+// sound stops before the cheer, so the cheer is heard.
+void TailoringScene::lastCutEnd() {
+    scissorsBusy_ = false;
+    audio().stopAllEffects();
+    MyClass::Sparking(sparkleEffect(), kSparkCheers);
+    slideScrap(kCuts);
+    cutStepSelector_.fill(false);
+    snipEffect_->stopSystem();
+    award(kCutCoins);
+    scissors_->runAction(seq(moveTo(kScissorsHomeSec, layout_.scissorsHome), delay(kScissorsRestSec),
+                             call([this] { cleanUpA(); })));
+    scissors_->setRotation(0);
+}
+
+// --- Clean-up -------------------------------------------------------------------------------------------
+
+// As at the last cut: silence first, then the sparkle's sound.
+void TailoringScene::cleanUpA() {
+    for (ParticleSystem* sparkle : cornerSparkles_) sparkle->resetSystem();
+    scissors_->stopAllActions();
+    audio().stopAllEffects();
+    audio().playEffect(kSparkSound);
+    for (Sprite* pin : pins_) pin->runAction(fadeOut(kScrapFadeSec));
+    for (int n : kFadingPieces) {
+        Sprite* piece = cloth_[n - 1];
+        if (n == kFadingPieces.back())
+            piece->runAction(seq(fadeOut(kScrapFadeSec), call([this] { cleanUpB(); })));
+        else
+            piece->runAction(fadeOut(kScrapFadeSec));
+    }
+}
+
+void TailoringScene::cleanUpB() {
+    for (ParticleSystem* sparkle : cornerSparkles_) sparkle->stopSystem();
+    auto leave = [](float waitSec) { return seq(delay(waitSec), moveTo(kToolLeaveSec, kToolsAway)); };
+    spray_->runAction(leave(kSprayLeaveSec));
+    iron_->runAction(leave(kIronLeaveSec));
+    pinButton_->runAction(leave(kPinButtonLeaveSec));
+    scissors_->runAction(seq(leave(kScissorsLeaveSec), call([this] { toolsGone(); })));
+}
