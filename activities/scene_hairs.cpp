@@ -32,8 +32,6 @@ constexpr ActivityConfig kFrame = [] {
 // The girl, washed, with her plain hair; the pin and the flying copy lie over her at full size.
 using washing::kBackground, washing::kCentre, washing::kCharacter, washing::kEyesClosed, washing::kEyesOpen,
     washing::kHairOverlay, washing::kHairZ, washing::kLips, washing::kTable;
-constexpr std::string_view kHairPrefix = "sw_hairs_";  // + n + ".png"
-constexpr std::string_view kPinPrefix = "sw_pin_";
 constexpr std::string_view kFirstPin = "sw_pin_1.png";
 constexpr int kOverlayZ = 8;
 
@@ -64,8 +62,12 @@ struct Entrance {
 constexpr std::array<Entrance, 2> kCategoryEntrance = {{{0.3f, {170, 198}}, {0.6f, {470, 198}}}};
 constexpr Arrival kArrival{"m_btn.mp3", 0.5f, {-30, 0}, 0.2f};
 
-// Applying: a sparkle where the item lands.
-constexpr std::array<Point, 2> kSparkleAt = {{{320, 848}, {260, 898}}};
+// What a chosen item puts on the girl: its overlay takes prefix + n + ".png", with a sparkle there.
+struct CategoryRow {
+    std::string_view picturePrefix;
+    Point sparkleAt;
+};
+constexpr std::array<CategoryRow, 2> kCategoryRows = {{{"sw_hairs_", {320, 848}}, {"sw_pin_", {260, 898}}}};
 constexpr int kSparkCheers = 6;
 
 }  // namespace
@@ -83,8 +85,8 @@ bool Scene_Hairs::buildContent() {
     Sprite* eyes = addSprite(character, kEyesClosed, kCentre, 0);
     MyClass::eyeOpenClose(eyes, std::string(kEyesOpen), std::string(kEyesClosed));
     addSprite(character, kLips, kCentre, 0);
-    hairOverlay_ = addSprite(this, kHairOverlay, kCentre, kHairZ);
-    pinOverlay_ = addSprite(this, kFirstPin, kCentre, kOverlayZ, false);
+    overlays_[kHairStyles] = addSprite(this, kHairOverlay, kCentre, kHairZ);
+    overlays_[kPins] = addSprite(this, kFirstPin, kCentre, kOverlayZ, false);
     panels_.buildCopies();
     panels_.buildBackdrop();
     panels_.buildButtons();
@@ -102,13 +104,13 @@ void Scene_Hairs::intro() {
 // --- Choices -----------------------------------------------------------------------------------------
 
 std::string Scene_Hairs::copyPicture(int category, int slot) const {
-    return numbered(category == kHairStyles ? kHairPrefix : kPinPrefix, slot + 1);
+    return numbered(kCategoryRows[category].picturePrefix, slot + 1);
 }
 
 void Scene_Hairs::applyItem(int category, int slot) {
-    Sprite* overlay = category == kHairStyles ? hairOverlay_ : pinOverlay_;
+    Sprite* overlay = overlays_[category];
     overlay->setVisible(true);
-    sparkleEffect()->setPosition(kSparkleAt[category]);
+    sparkleEffect()->setPosition(kCategoryRows[category].sparkleAt);
     MyClass::Sparking(sparkleEffect(), kSparkCheers);
     Animations::changetexture(overlay, copyPicture(category, slot));
 }

@@ -2,6 +2,7 @@
 // Hair styling, the second half of the washing section: two category buttons open a panel of six
 // hair styles or six pins; a chosen item fades in over the girl and is applied. Once a style and
 // a pin are on, the finish button leads to the completion panel.
+#include <array>
 #include <memory>
 #include <string>
 
@@ -16,8 +17,8 @@ public:
 
     // What tests look at.
     engine::Rect categoryArea(int c) const { return panels_.categoryArea(c); }
-    engine::Sprite* hairOverlay() const { return hairOverlay_; }
-    engine::Sprite* pinOverlay() const { return pinOverlay_; }
+    engine::Sprite* hairOverlay() const { return overlays_[kHairStyles]; }
+    engine::Sprite* pinOverlay() const { return overlays_[kPins]; }
     engine::Sprite* flyingCopy() const { return panels_.flyingCopy(0); }  // the only one
     engine::Sprite* panelBackdrop() const { return panels_.backdrop(); }
     bool isPanelOpen(int c) const { return panels_.isOpen(c); }
@@ -34,6 +35,5 @@ private:
     // Once it is in: the overlay takes the picture, with a sparkle where it lands.
     void applyItem(int category, int slot) override;
 
-    engine::Sprite* hairOverlay_ = nullptr;
-    engine::Sprite* pinOverlay_ = nullptr;
+    std::array<engine::Sprite*, 2> overlays_{};  // by category
 };
