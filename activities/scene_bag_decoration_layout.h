@@ -94,6 +94,9 @@ inline constexpr ItemPanelsLayout kPanels{
     .copies = {{{"sbd_button_1.png", kBagAt}}},
     .copyZ = 8,
 };
+static_assert(kPanels.sendsBuiltCopies());
+static_assert(kPanels.categoryCount() == kTailoring.categories);
+
 
 // The needle and the category buttons come in the same way.
 constexpr Arrival kArrival{"m_btn.mp3", 0.3f, {-30, 0}, 0.1f};

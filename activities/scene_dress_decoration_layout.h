@@ -87,6 +87,9 @@ inline constexpr ItemPanelsLayout kPanels{
     .copies = {{{"sdd_btn_2_1.png", tailoring::kCentre}}},
     .copyZ = 8,
 };
+static_assert(kPanels.sendsBuiltCopies());
+static_assert(kPanels.categoryCount() == kTailoring.categories);
+
 
 // --- Intro: the tools come to the tray one after another and bob -----------------------------------
 constexpr float kSprayInSec = 0.3f;

@@ -178,23 +178,23 @@ void TailoringScene::takeTools(Point at) {
 
 void TailoringScene::takeSpray(Point at) {
     if (!sprayRect_.containsPoint(at) || sprayHeld_ || isBusy() || sprayDone_) return;
-    audio().playEffect(kClick);
-    sprayHeld_ = true;
-    setBusy();
-    spray_->stopAllActions();
-    spray_->setRotation(0);
-    spray_->setScale(1);
+    pickUp(spray_, sprayHeld_);
 }
 
 void TailoringScene::takeIron(Point at) {
     if (!ironRect_.containsPoint(at) || ironHeld_ || ironDone_ || isBusy() || !sprayDone_) return;
-    audio().playEffect(kClick);
-    ironHeld_ = true;
-    setBusy();
-    iron_->stopAllActions();
-    iron_->setRotation(0);
-    iron_->setScale(1);
+    pickUp(iron_, ironHeld_);
     spotHands_[1]->setVisible(true);
+}
+
+// A tool in the hand stands still at full size.
+void TailoringScene::pickUp(Sprite* tool, bool& held) {
+    audio().playEffect(kClick);
+    held = true;
+    setBusy();
+    tool->stopAllActions();
+    tool->setRotation(0);
+    tool->setScale(1);
 }
 
 void TailoringScene::takePin(Point at) {

@@ -104,6 +104,7 @@ private:
     void takeSpray(engine::Point at);
     void takeIron(engine::Point at);
     void takePin(engine::Point at);
+    void pickUp(engine::Sprite* tool, bool& held);
     // The steps (tailoring_steps.cpp).
     void sprayOver(engine::Point at);
     void spotEnd(int d);
