@@ -70,6 +70,7 @@ private:
     void startDripping(std::span<engine::Sprite* const> drips, int& next, engine::Point formAt);
     void dripNext(std::span<engine::Sprite* const> drips, int& next, engine::Point formAt);
     void rub(int every, std::string_view sound);
+    void playRubSound(std::string_view sound);
     void letGo(engine::Sprite* tool, engine::Point home);
     void wobble(engine::Sprite* tool);
     void invite(engine::Sprite* tool);
@@ -115,6 +116,7 @@ private:
     std::array<bool, 16> bubbleFoamed_{}, bubbleRinsed_{};
     std::array<bool, 10> dripDry_{};
     int rubCounter_ = 0;
+    double lastRubSoundSec_ = -1;  // director time of the last rub sound; below 0 before the first
     int nextDrop_ = -1, nextDrip_ = -1;
 
     // Steps, in order.

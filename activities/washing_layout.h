@@ -146,6 +146,9 @@ constexpr int kDripSoundEvery = 15;
 constexpr std::string_view kSoapSound = "m_soap.mp3";
 constexpr std::string_view kShowerSound = "m_shower.mp3";
 constexpr std::string_view kTowelSound = "m_towel.mp3";
+// A rub sound starts at most this often: several targets under one finger, or a quick finger, would
+// otherwise start dozens a second, a buzz that takes every sound channel from the cheers and coins.
+constexpr double kRubSoundGapSec = 0.25;
 
 // --- Finished steps: the tool waits, leaves, and the next tools come in ------------------------
 constexpr float kToolLingerSec = 0.8f;

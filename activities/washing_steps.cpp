@@ -49,7 +49,14 @@ void Scene_Washing::onTouchMoved(Point at) {
 // Every hit raises the shared rub counter; a sound on every so many.
 void Scene_Washing::rub(int every, std::string_view sound) {
     rubCounter_ += kRubStep;
-    if (rubCounter_ % every == 0) audio().playEffect(sound);
+    if (rubCounter_ % every == 0) playRubSound(sound);
+}
+
+void Scene_Washing::playRubSound(std::string_view sound) {
+    const double now = Director::get().time();
+    if (lastRubSoundSec_ >= 0 && now - lastRubSoundSec_ < kRubSoundGapSec) return;
+    lastRubSoundSec_ = now;
+    audio().playEffect(sound);
 }
 
 // --- Step 1: soap the dirty face ----------------------------------------------------------------
@@ -144,7 +151,7 @@ void Scene_Washing::foamHair(Point at) {
     for (int b = 0; b < kBubbleCount; ++b) {
         if (!bubbleArea_[b].containsPoint(at)) continue;
         bubbleLevel_[b] += kBubbleStep;
-        if (rubCounter_ % kBubbleSoundEvery == 0) audio().playEffect(kSoapSound);
+        if (rubCounter_ % kBubbleSoundEvery == 0) playRubSound(kSoapSound);
         rubCounter_ += kRubStep;
         if (bubbleLevel_[b] >= kFaceDoneFrom) {
             bubbleLevel_[b] = kFull;
@@ -169,7 +176,7 @@ void Scene_Washing::rinseHair(Point at) {
     for (int b = 0; b < kBubbleCount; ++b) {
         if (!bubbleArea_[b].containsPoint(at)) continue;
         rinseLevel_[b] -= kBubbleStep;
-        if (rubCounter_ % kBubbleSoundEvery == 0) audio().playEffect(kShowerSound);
+        if (rubCounter_ % kBubbleSoundEvery == 0) playRubSound(kShowerSound);
         rubCounter_ += kRubStep;
         for (Sprite* drip : drips_) drip->setOpacity(kFull);
         if (rinseLevel_[b] < kFaceDoneBelow) {

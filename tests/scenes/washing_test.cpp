@@ -131,6 +131,33 @@ TEST_F(WashingTest, DryingTheHairTakes226MovementsAndPays30CoinsAtOnce) {
     EXPECT_EQ(w->tweezers()->position(), kTweezersHome);
 }
 
+// Drying ten drips under one finger used to start the towel sound forty times a second.
+TEST_F(WashingTest, RubSoundsStartAtMostFourTimesASecond) {
+    Scene_Washing* w = play.start();
+    h.down(kSoapHome);
+    rub(h, kFace, 46);  // 0.77 s
+    h.up(kFace);
+    ASSERT_TRUE(w->isSoapDone());
+    const int soaps = h.audio.count("effect", "m_soap.mp3");
+    EXPECT_GE(soaps, 2);
+    EXPECT_LE(soaps, 4);
+
+    h.step(1.9f);
+    play.rinseFace();
+    play.dryFace();
+    play.tapShampoo();
+    play.foamHair();
+    play.rinseHair();
+    const int towelsBefore = h.audio.count("effect", "m_towel.mp3");
+    h.down(kTowelHome);
+    rub(h, kDrips, 226);  // 3.77 s
+    h.up(kDrips);
+    const int towels = h.audio.count("effect", "m_towel.mp3") - towelsBefore;
+    EXPECT_GE(towels, 12);
+    EXPECT_LE(towels, 16);
+    EXPECT_EQ(coins(), 79);
+}
+
 TEST_F(WashingTest, AWholeRunPays79CoinsAndHandsOverAfterTheLastPluck) {
     Scene_Washing* w = play.start();
     play.playThrough(8);
