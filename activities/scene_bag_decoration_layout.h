@@ -18,23 +18,9 @@ using tailoring::mv;
 using tailoring::pause;
 using tailoring::turn;
 
-inline constexpr ActivityConfig kFrame{
-    .group = kDecorationGroup,
-    .finishAt = {540, 988},
-    .offersMiniGames = true,
-    .counterAt = {320, 1008},
-    .counterLabelOffset = {25, -2},
-    .sparkleStart = {740, 348},
-    .playAgainScene = "Scene_Bag_Decoration",
-    .backKey = BackKeyVariant::ReturnHomeWithLock,
-    .backKeyClicks = true,
-    .finishStopsEffects = false,
-    .finishAnnounces = true,
-    .resetsMakeup = false,
-    .hasIntro = false,
-    .unlockRows = {keys::kButtonRow, keys::kPearlRow, keys::kStrapRow},
-    .coinStarts = kBottomRowSlots,
-};
+inline constexpr ActivityConfig kFrame = tailoring::tailoringFrame(
+    "Scene_Bag_Decoration", /*backKeyClicks=*/true, /*hasIntro=*/false,
+    {keys::kButtonRow, keys::kPearlRow, keys::kStrapRow});
 
 constexpr Point kBagAt{320, 698};
 // Buttons and pearls lie on the bag, the strap a little lower.

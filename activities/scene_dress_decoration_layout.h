@@ -18,23 +18,8 @@ using tailoring::mv;
 using tailoring::pause;
 using tailoring::turn;
 
-inline constexpr ActivityConfig kFrame{
-    .group = kDecorationGroup,
-    .finishAt = {540, 988},
-    .offersMiniGames = true,
-    .counterAt = {320, 1008},
-    .counterLabelOffset = {25, -2},
-    .sparkleStart = {740, 348},
-    .playAgainScene = "Scene_Dress_Decoration",
-    .backKey = BackKeyVariant::ReturnHomeWithLock,
-    .backKeyClicks = false,
-    .finishStopsEffects = false,
-    .finishAnnounces = true,
-    .resetsMakeup = false,
-    .hasIntro = true,
-    .unlockRows = {keys::kPocketRow, keys::kDesignRow},
-    .coinStarts = kBottomRowSlots,
-};
+inline constexpr ActivityConfig kFrame = tailoring::tailoringFrame(
+    "Scene_Dress_Decoration", /*backKeyClicks=*/false, /*hasIntro=*/true, {keys::kPocketRow, keys::kDesignRow});
 
 constexpr Point kClothAt{320, 648};
 constexpr Point kSprayTray{100, 288};
