@@ -383,7 +383,6 @@ def tool_bar():
 
 BTN = 108
 WHOLE = (156, 372, 572, 744)        # the whole shoe (boots included)
-BACK = (440, 430, 580, 744)         # the back part, for heels
 
 
 def ghost(kind='pump'):
@@ -392,6 +391,20 @@ def ghost(kind='pump'):
     return (f'<path d="{PUMP_INSIDE}" fill="{O}" opacity="0.5"/>'
             f'<path d="{path}" fill="{WHITE}" {LINE} stroke-width="5"/>'
             f'<path d="{SOLE}" fill="#efe6f2" {LINE} stroke-width="5"/>')
+
+
+HEEL_BOX = (456, 552, 576, 744)      # a heel and a little of the sole round it
+WEDGE_BOX = (330, 556, 560, 744)
+
+
+def heel_button(heel, wedge):
+    """A heel on its item button, its top just inside the card's rim, left of the padlock."""
+    x0, y0, x1, y1 = WEDGE_BOX if wedge else HEEL_BOX
+    k = 0.26 if wedge else 0.36
+    cx = 12 + k * (x1 - x0) / 2 if wedge else 44
+    cy = 15 + k * (y1 - y0) / 2
+    return (f'<g transform="translate({cx:.1f} {cy:.1f}) scale({k}) '
+            f'translate({-(x0 + x1) / 2:.1f} {-(y0 + y1) / 2:.1f})">{heel}</g>')
 
 
 def write_buttons(layers):
@@ -405,8 +418,9 @@ def write_buttons(layers):
         out(F, f'ssd_btn_2_{n + 1}.png', BTN, BTN,
             card(BTN, fit(design_pics[n][0] + bare_sole(), WHOLE, BTN, 12, (54, 58))),
             defs=clip('up', design_pics[n][1]))
-        out(F, f'ssd_btn_3_{n + 1}.png', BTN, BTN,
-            card(BTN, fit(ghost() + heel_pics[n], (300, 440, 600, 744) if n == 2 else BACK, BTN, 12, (54, 58))))
+        # heels: the heel alone, big, in the upper left, so a price tag's band and padlock leave
+        # its shape in sight (only the tip goes under the band)
+        out(F, f'ssd_btn_3_{n + 1}.png', BTN, BTN, card(BTN, heel_button(heel_pics[n], n == 2)))
         cx, cy = DECO
         out(F, f'ssd_btn_4_{n + 1}.png', BTN, BTN,
             card(BTN, fit(deco_pics[n], (cx - 66, cy - 58, cx + 66, cy + 62), BTN, 14, (54, 58))))
