@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
-#include "activity_driver.h"
+#include "tailoring_driver.h"
 #include "engine/core/menu.h"
 #include "engine/core/sprite.h"
 #include "kit/keys.h"
@@ -20,46 +21,26 @@ using engine::headless::Harness;
 
 namespace {
 
-constexpr Point kSpots[3] = {{270, 648}, {490, 488}, {490, 648}};
+using tailoring_driver::kMarks;
+using tailoring_driver::kPinTray;
+using tailoring_driver::kSlots;
+using tailoring_driver::kSpots;
+
 constexpr Point kWrinkle{520, 648};
-constexpr Point kMarks[4] = {{160, 898}, {530, 898}, {160, 528}, {530, 528}};
-constexpr Point kPinTray{420, 288};
 constexpr Point kBag{320, 698};
-constexpr float kCutSec[4] = {2.5f, 8.5f, 2.0f, 7.5f};
+constexpr std::array<float, 4> kCutSec = {2.5f, 8.5f, 2.0f, 7.5f};
 constexpr float kCleanUpSec = 3.9f;  // after the last cut, until the cloth can be folded
 constexpr float kSeamSec = 6.05f;    // to the seam, seven pairs, a rest, the way out
 constexpr Point kCategoryHomes[3] = {{160, 288}, {320, 288}, {480, 288}};
-constexpr Point kSlots[6] = {{80, 148}, {180, 148}, {280, 148}, {380, 148}, {480, 148}, {580, 148}};
+constexpr tailoring_driver::Table kTable{kWrinkle, 113, kCutSec, kCleanUpSec, kCategoryHomes};
 
-class Bag {
+class Bag : public tailoring_driver::Tailor<Scene_Bag_Decoration> {
 public:
-    explicit Bag(Harness& h) : h(h) {}
+    explicit Bag(Harness& h) : Tailor(h, kTable) {}
     Scene_Bag_Decoration* start() {
-        h.run(Scene_Bag_Decoration::createScene());
-        s = h.layer<Scene_Bag_Decoration>();
+        run();
         h.frame();
         return s;
-    }
-    void drag(const Node* tool, Point to, int moves = 1) {
-        h.down(where(tool));
-        rub(h, to, moves);
-        h.up(to);
-    }
-    void spray(int d) {
-        drag(s->spray(), kSpots[d - 1]);
-        h.step(4.0f);  // to the spot, four puffs, home
-    }
-    void iron() {
-        drag(s->iron(), kWrinkle, 113);
-        h.step(3.1f);  // the iron goes home, the pin marks fade in
-    }
-    void pin(int k) {
-        drag(s->pin(k), kMarks[k - 1]);
-        h.step(0.5f);  // the pin settles
-    }
-    void cut(int n) {
-        h.tap(where(s->scissors()));
-        h.step(kCutSec[n - 1] + 0.1f);
     }
     void foldTwice() {
         h.tap(kBag);
@@ -74,17 +55,7 @@ public:
     // Steps 1 .. last, whole: spraying, ironing, pinning, cutting with the clean-up, folding,
     // the two seams and the category buttons coming in.
     void playThrough(int last) {
-        if (last >= 1)
-            for (int d = 1; d <= 3; ++d) spray(d);
-        if (last >= 2) iron();
-        if (last >= 3) {
-            for (int k = 1; k <= 4; ++k) pin(k);
-            h.step(0.1f);
-        }
-        if (last >= 4) {
-            for (int n = 1; n <= 4; ++n) cut(n);
-            h.step(kCleanUpSec);
-        }
+        playTailoring(last);
         if (last >= 5) foldTwice();
         if (last >= 6) sew();
         if (last >= 7) {
@@ -92,26 +63,9 @@ public:
             h.step(1.5f);
         }
     }
-    void touchItem(int c, int n) {
-        if (!s->isOpen(c)) h.tap(kCategoryHomes[c - 1]);
-        h.tap(kSlots[n - 1]);
-    }
-    void apply(int c, int n) {
-        touchItem(c, n);
-        h.step(1.05f);
-    }
-
-    Harness& h;
-    Scene_Bag_Decoration* s = nullptr;
 };
 
-class BagTest : public ::testing::Test {
-protected:
-    BagTest() : play(h) {}
-    int32_t coins() { return h.settings.getInt(keys::kCoin, 0); }
-    Harness h;
-    Bag play;
-};
+using BagTest = tailoring_driver::Test<Bag>;
 
 // --- Order of the steps ----------------------------------------------------------------------------
 

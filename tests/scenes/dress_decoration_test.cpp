@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "activity_driver.h"
+#include <array>
+#include "tailoring_driver.h"
 #include "engine/core/menu.h"
 #include "engine/core/sprite.h"
 #include "kit/keys.h"
@@ -17,80 +18,31 @@ using engine::headless::Harness;
 
 namespace {
 
-constexpr float kIntroSec = 3.75f;  // the scissors are the last tool to settle on the tray
-constexpr Point kSpots[3] = {{270, 648}, {490, 488}, {490, 648}};
-constexpr Point kWrinkle{320, 648};
-constexpr Point kMarks[4] = {{160, 898}, {530, 898}, {160, 528}, {530, 528}};
-constexpr Point kPinTray{420, 288};
-constexpr float kCutSec[4] = {6.0f, 6.0f, 4.5f, 3.0f};
-constexpr Point kCategoryHomes[2] = {{160, 288}, {480, 288}};
-constexpr Point kSlots[6] = {{80, 148}, {180, 148}, {280, 148}, {380, 148}, {480, 148}, {580, 148}};
-constexpr float kCleanUpSec = 5.6f;  // after the last cut, until both category buttons are home
+using tailoring_driver::kMarks;
+using tailoring_driver::kPinTray;
+using tailoring_driver::kSlots;
+using tailoring_driver::kSpots;
 
-class Dress {
+constexpr float kIntroSec = 3.75f;  // the scissors are the last tool to settle on the tray
+constexpr Point kWrinkle{320, 648};
+constexpr std::array<float, 4> kCutSec = {6.0f, 6.0f, 4.5f, 3.0f};
+constexpr Point kCategoryHomes[2] = {{160, 288}, {480, 288}};
+constexpr float kCleanUpSec = 5.6f;  // after the last cut, until both category buttons are home
+constexpr tailoring_driver::Table kTable{kWrinkle, 226, kCutSec, kCleanUpSec, kCategoryHomes};
+
+class Dress : public tailoring_driver::Tailor<Scene_Dress_Decoration> {
 public:
-    explicit Dress(Harness& h) : h(h) {}
+    explicit Dress(Harness& h) : Tailor(h, kTable) {}
     Scene_Dress_Decoration* start() {
-        h.run(Scene_Dress_Decoration::createScene());
-        s = h.layer<Scene_Dress_Decoration>();
+        run();
         h.step(kIntroSec);
         return s;
     }
-    void drag(const Node* tool, Point to, int moves = 1) {
-        h.down(where(tool));
-        rub(h, to, moves);
-        h.up(to);
-    }
-    void spray(int d) {
-        drag(s->spray(), kSpots[d - 1]);
-        h.step(4.0f);  // to the spot, four puffs, home
-    }
-    void iron() {
-        drag(s->iron(), kWrinkle, 226);
-        h.step(3.1f);  // the iron goes home, the pin marks fade in
-    }
-    void pin(int k) {
-        drag(s->pin(k), kMarks[k - 1]);
-        h.step(0.5f);  // the pin settles
-    }
-    void cut(int n) {
-        h.tap(where(s->scissors()));
-        h.step(kCutSec[n - 1] + 0.1f);
-    }
     // Steps 1 .. last, whole: 1 spraying, 2 ironing, 3 pinning, 4 cutting with the clean-up.
-    void playThrough(int last) {
-        if (last >= 1)
-            for (int d = 1; d <= 3; ++d) spray(d);
-        if (last >= 2) iron();
-        if (last >= 3) {
-            for (int k = 1; k <= 4; ++k) pin(k);
-            h.step(0.1f);
-        }
-        if (last >= 4) {
-            for (int n = 1; n <= 4; ++n) cut(n);
-            h.step(kCleanUpSec);
-        }
-    }
-    void touchItem(int c, int n) {
-        if (!s->isOpen(c)) h.tap(kCategoryHomes[c - 1]);
-        h.tap(kSlots[n - 1]);
-    }
-    void apply(int c, int n) {
-        touchItem(c, n);
-        h.step(1.05f);
-    }
-
-    Harness& h;
-    Scene_Dress_Decoration* s = nullptr;
+    void playThrough(int last) { playTailoring(last); }
 };
 
-class DressTest : public ::testing::Test {
-protected:
-    DressTest() : play(h) {}
-    int32_t coins() { return h.settings.getInt(keys::kCoin, 0); }
-    Harness h;
-    Dress play;
-};
+using DressTest = tailoring_driver::Test<Dress>;
 
 // --- Order of the steps ------------------------------------------------------------------------------
 
