@@ -12,19 +12,10 @@
 #include "kit/keys.h"
 
 using namespace engine;
-using activity_driver::pictureOf;
-using activity_driver::press;
-using activity_driver::rub;
-using activity_driver::sceneName;
-using activity_driver::where;
 using engine::headless::Harness;
+using namespace tailoring_driver;
 
 namespace {
-
-using tailoring_driver::kMarks;
-using tailoring_driver::kPinTray;
-using tailoring_driver::kSlots;
-using tailoring_driver::kSpots;
 
 constexpr Point kWrinkle{520, 648};
 constexpr Point kBag{320, 698};
@@ -32,9 +23,9 @@ constexpr std::array<float, 4> kCutSec = {2.5f, 8.5f, 2.0f, 7.5f};
 constexpr float kCleanUpSec = 3.9f;  // after the last cut, until the cloth can be folded
 constexpr float kSeamSec = 6.05f;    // to the seam, seven pairs, a rest, the way out
 constexpr Point kCategoryHomes[3] = {{160, 288}, {320, 288}, {480, 288}};
-constexpr tailoring_driver::Table kTable{kWrinkle, 113, kCutSec, kCleanUpSec, kCategoryHomes};
+constexpr Table kTable{kWrinkle, 113, kCutSec, kCleanUpSec, kCategoryHomes};
 
-class Bag : public tailoring_driver::Tailor<Scene_Bag_Decoration> {
+class Bag : public Tailor<Scene_Bag_Decoration> {
 public:
     explicit Bag(Harness& h) : Tailor(h, kTable) {}
     Scene_Bag_Decoration* start() {
@@ -65,7 +56,7 @@ public:
     }
 };
 
-using BagTest = tailoring_driver::Test<Bag>;
+using BagTest = TailorTest<Bag>;
 
 // --- Order of the steps ----------------------------------------------------------------------------
 

@@ -4,33 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <array>
+
 #include "tailoring_driver.h"
 #include "engine/core/menu.h"
 #include "engine/core/sprite.h"
 #include "kit/keys.h"
 
 using namespace engine;
-using activity_driver::press;
-using activity_driver::rub;
-using activity_driver::sceneName;
-using activity_driver::where;
 using engine::headless::Harness;
+using namespace tailoring_driver;
 
 namespace {
-
-using tailoring_driver::kMarks;
-using tailoring_driver::kPinTray;
-using tailoring_driver::kSlots;
-using tailoring_driver::kSpots;
 
 constexpr float kIntroSec = 3.75f;  // the scissors are the last tool to settle on the tray
 constexpr Point kWrinkle{320, 648};
 constexpr std::array<float, 4> kCutSec = {6.0f, 6.0f, 4.5f, 3.0f};
 constexpr Point kCategoryHomes[2] = {{160, 288}, {480, 288}};
 constexpr float kCleanUpSec = 5.6f;  // after the last cut, until both category buttons are home
-constexpr tailoring_driver::Table kTable{kWrinkle, 226, kCutSec, kCleanUpSec, kCategoryHomes};
+constexpr Table kTable{kWrinkle, 226, kCutSec, kCleanUpSec, kCategoryHomes};
 
-class Dress : public tailoring_driver::Tailor<Scene_Dress_Decoration> {
+class Dress : public Tailor<Scene_Dress_Decoration> {
 public:
     explicit Dress(Harness& h) : Tailor(h, kTable) {}
     Scene_Dress_Decoration* start() {
@@ -42,7 +35,7 @@ public:
     void playThrough(int last) { playTailoring(last); }
 };
 
-using DressTest = tailoring_driver::Test<Dress>;
+using DressTest = TailorTest<Dress>;
 
 // --- Order of the steps ------------------------------------------------------------------------------
 

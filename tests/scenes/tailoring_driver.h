@@ -13,7 +13,10 @@
 
 namespace tailoring_driver {
 
+using activity_driver::pictureOf;
+using activity_driver::press;
 using activity_driver::rub;
+using activity_driver::sceneName;
 using activity_driver::where;
 using engine::Point;
 using engine::headless::Harness;
@@ -95,9 +98,9 @@ private:
 
 // A fresh harness and a driver for each test, and the coins stored so far.
 template <class Driver>
-class Test : public ::testing::Test {
+class TailorTest : public ::testing::Test {
 protected:
-    Test() : play(h) {}
+    TailorTest() : play(h) {}
     int32_t coins() { return h.settings.getInt(keys::kCoin, 0); }
     Harness h;
     Driver play;
