@@ -5,6 +5,7 @@
 
 #include "activity_driver.h"
 #include "engine/core/menu.h"
+#include "engine/particles/particle_system.h"
 #include "kit/keys.h"
 
 using namespace engine;
@@ -214,6 +215,48 @@ TEST_F(WashingTest, ADroppedToolRestsAtTheSizeItHadBeforeItWasPicked) {
         EXPECT_EQ(c.tool->position(), c.home) << c.name;
         EXPECT_FLOAT_EQ(c.tool->scale(), resting) << c.name;
     }
+}
+
+// A towel on its way out or home, touched where it rests, must not stop there for good.
+TEST_F(WashingTest, ALeavingTowelCannotBePickedAgain) {
+    Scene_Washing* w = play.start();
+    play.playThrough(2);
+    play.hold(kTowelHome, kDrops, 46, 0.3f);
+    h.tap(kTowelHome);
+    h.step(3.0f);
+    EXPECT_TRUE(w->isFaceDried());
+    EXPECT_EQ(coins(), 9);
+
+    play.tapShampoo();
+    play.foamHair();
+    play.rinseHair();
+    play.hold(kTowelHome, kDrips, 226, 0.8f);  // the towel is going home
+    h.tap(kTowelHome);
+    h.step(3.7f);
+    EXPECT_TRUE(w->isHairDried());
+    EXPECT_EQ(w->tweezers()->position(), kTweezersHome);
+}
+
+// The next tool may be taken while the last one is still leaving.
+TEST_F(WashingTest, ATakenToolIsHeldSteadyAndDriedDropsStayDry) {
+    Scene_Washing* w = play.start();
+    play.hold(kSoapHome, kFace, 46, 0.1f);
+    h.down(kShowerHome);
+    rub(h, kFace, 10);
+    h.step(2.0f);  // the soap has gone, the shower is still held
+    EXPECT_EQ(w->shower()->rotation(), 0) << "a held tool does not wobble";
+    EXPECT_TRUE(w->spray()->isActive());
+    h.up(kFace);
+    EXPECT_FALSE(w->spray()->isActive()) << "the spray rests with its shower";
+    play.hold(kShowerHome, kFace, 36, 0.1f);
+    ASSERT_TRUE(w->isFaceRinsed());
+    h.down(kTowelHome);
+    rub(h, kDrops, 46);
+    h.up(kDrops);
+    h.step(4.0f);
+    for (int d = 0; d < 5; ++d) EXPECT_EQ(w->drop(d)->opacity(), 0) << "no dripping after the face is dry";
+    EXPECT_TRUE(w->isFaceDried());
+    EXPECT_EQ(coins(), 9);
 }
 
 TEST_F(WashingTest, LiftingTheFingerInThePluckStepsLeavesTheTweezersWhereTheyAre) {

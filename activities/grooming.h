@@ -1,0 +1,306 @@
+#pragma once
+// The grooming the wash table and the make-up table share: the girl in her chair, three face tools
+// in a row (one cleans the face, one wets it, the towel dries the drops the wetting left, which drip
+// until the towel touches them), and the tweezers that pluck two stray eyebrow hairs. A scene
+// derives from GroomingScene, names its face tools in a GroomingSetup, builds its own nodes around
+// the shared ones and answers the hooks where the two tables go their own ways.
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "activities/activity_frame.h"
+#include "engine/core/geometry.h"
+
+namespace grooming {
+
+using engine::Point;
+
+constexpr Point kCentre{320, 548};
+constexpr Point kOffRight{960, 548};
+
+// --- The shared nodes, in building order -------------------------------------------------------
+constexpr std::string_view kCharacter = "sw_chr.png";
+constexpr std::string_view kTable = "sw_table.png";
+constexpr std::string_view kEyesOpen = "sw_eyes_open.png";
+constexpr std::string_view kEyesClosed = "sw_eyes_close.png";
+constexpr std::string_view kTweezers = "sw_tweezers.png";
+constexpr std::string_view kTweezersClosed = "sw_tweezers_1.png";
+constexpr Point kTweezersStart{320, -502};
+constexpr int kTweezersZ = 2;
+constexpr Point kFaceLayerAt{320, 768};  // the dirt or fuzz, in the character's points
+constexpr std::string_view kFaceTarget = "sw_froth.png";  // its box is the face area
+constexpr Point kFaceTargetAt{305, 808};
+constexpr std::string_view kHairOverlay = "sw_hairs.png";
+constexpr int kHairZ = 1;
+constexpr std::string_view kArrow = "c_arrow.png";
+constexpr Point kArrowAt{-30, 588};
+constexpr Point kArrowNudge{-20, 0};
+constexpr float kArrowNudgeSec = 0.3f;
+constexpr Point kCleanerStart{-380, 198};
+constexpr int kCleanerZ = 4;
+constexpr std::string_view kTowel = "sw_towel.png";
+constexpr Point kTowelStart{1160, 198};
+constexpr int kTowelZ = 2;
+constexpr int kDropCount = 5;
+constexpr std::array<std::string_view, kDropCount> kDrops = {
+    "sw_water_drops_1.png", "sw_water_drops_2.png", "sw_water_drops_3.png", "sw_water_drops_4.png",
+    "sw_water_drops_5.png"};
+constexpr Point kDropsAt{320, 818};
+constexpr Point kWetterStart{320, -442};
+constexpr std::array<std::string_view, 2> kEyebrows = {"sw_eye_brow_1.png", "sw_eye_brow_2.png"};
+constexpr std::array<Point, 2> kEyebrowAt = {{{356, 868}, {260, 868}}};
+
+// --- The tool row: left, middle, right -----------------------------------------------------------
+constexpr Point kLeftHome{120, 198};
+constexpr Point kMiddleHome{320, 198};
+constexpr Point kRightHome{520, 198};
+constexpr Point kTweezersHome = kMiddleHome;
+
+// --- Intro: everything slides in, plays its arrival and bumps -----------------------------------
+struct Entrance {
+    float waitSec;
+    Point bump;
+};
+constexpr float kEntranceSec = 0.5f;
+constexpr float kBumpSec = 0.2f;
+constexpr Entrance kGirlEntrance{0.2f, {0, 30}};  // the character and the hair overlay
+constexpr std::array<Entrance, 3> kToolEntrances = {{{0.5f, {-30, 0}}, {0.8f, {-30, 0}}, {1.1f, {-30, 0}}}};
+constexpr std::string_view kArrivalSound = "m_btn.mp3";
+constexpr std::string_view kClickSound = "m_click.mp3";
+
+// --- Tools at rest wobble -------------------------------------------------------------------------
+constexpr float kWobbleDegrees = 4;
+constexpr float kWobbleSec = 0.5f;
+
+// --- Levels, 0..255, shown as opacities: a hit moves one by its step until it passes its end -----
+constexpr int kFull = 255;
+constexpr int kRubStep = 2;         // the shared rub counter, every hit
+constexpr int kFaceStep = 5;        // the face levels and the drops
+constexpr int kRisenFrom = 221;     // a rising level is done from here
+constexpr int kFallenBelow = 30;    // a falling level is done below this
+constexpr int kFaceSoundEvery = 8;  // a rub sound when the counter reaches a multiple
+constexpr std::string_view kTowelSound = "m_towel.mp3";
+
+// --- A finished face step: the tool waits, leaves, and pays ------------------------------------
+constexpr float kToolLingerSec = 0.8f;
+constexpr float kToolLeaveSec = 1.0f;
+constexpr std::array<Point, 3> kToolsGone = {{{-1880, 198}, {-1680, 198}, {-1480, 198}}};
+constexpr int kSparkCheers = 5;
+constexpr int kLastSparkCheers = 7;
+constexpr int32_t kFaceStepCoins = 3;
+
+// --- Letting go: the tool goes home and wobbles again ------------------------------------------
+constexpr float kLetGoSec = 0.5f;
+
+// --- Dripping: every 1.6 s the next drop runs down and fades, then forms again -----------------
+constexpr float kDripEverySec = 1.6f;
+constexpr float kDripFadeSec = 1.2f;
+constexpr float kDripRunSec = 1.5f;
+constexpr Point kDripRun{0, -60};
+constexpr Point kDripFormsAbove{0, -20};  // from where the drops are drawn
+constexpr float kDripFormSec = 0.8f;
+
+// --- Plucking: the tweezers go to the hair, close on it, hold, and leave ----------------------
+struct Pluck {
+    Point reach;            // the hair + the tweezers' grip
+    Point leaveTo;          // where the tweezers go after
+    bool reopensAfterFade;  // the tweezers open when the hair has faded, not when it has turned
+};
+constexpr std::array<Pluck, 2> kPlucks = {{{{436, 928}, kTweezersHome, false}, {{270, 928}, {320, -252}, true}}};
+constexpr float kReachSec = 1.0f;
+constexpr float kPluckWaitSec = 0.4f;
+constexpr float kPluckHoldSec = 1.5f;
+constexpr float kPluckLeaveSec = 0.6f;
+constexpr Point kPluckedHairTo{320, 198};
+constexpr float kHairFlySec = 0.3f;
+constexpr float kHairTurnDegrees = 360;
+constexpr float kHairFadeSec = 0.7f;
+constexpr float kAfterLastPluckSec = 0.4f;
+
+// How a tool is held, from the pick to the let-go.
+struct Handling {
+    Point home{};
+    Point grip{};                           // where it rides, from the finger
+    std::optional<float> pickScale{};       // none: keeps its size when picked
+    std::optional<float> letGoScale{};      // none: keeps its size when let go
+    bool letsGo = true;                     // false: stays where the finger leaves it, still held
+    bool showsArrow = false;                // the arrow points at the face while it is held
+    bool keepsAngle = false;                // a pick does not straighten it
+};
+
+// A face tool that rubs: a level off the face or onto it with every hit.
+struct RubbingTool {
+    std::string_view picture;
+    float scale;  // at start
+    Handling handling;
+    Point reach;  // where it works, from the finger
+    std::string_view sound;
+};
+
+// The tweezers, picked once for each hair, ride above the finger and stay where it leaves them.
+constexpr Handling kTweezersHandling{.home = kTweezersHome, .grip = {0, 20}, .letsGo = false};
+
+// A scene's face tools.
+struct GroomingSetup {
+    std::string_view faceLayer;  // what the cleaning takes off, on the girl
+    bool foams;                  // the cleaning leaves foam on the face that the wetting rinses off
+    RubbingTool cleaner, wetter;
+    std::string_view wetterEffect;  // a particle effect the wetter runs while held
+    Point wetterEffectAt;           // in the wetter's points
+    Handling towel;
+    double rubSoundGapSec;          // the least time between two rub sounds
+};
+
+// A level and the pictures that show it. A level with no step takes no part and counts as passed.
+class Level {
+public:
+    Level() = default;
+    Level(int step, std::span<engine::Sprite* const> pictures);  // rising from 0, falling from 255
+    void hit() { value_ += step_; }
+    bool hasPassed() const;
+    void settle();  // to its end
+    void show() const;
+
+private:
+    int step_ = 0;
+    int value_ = 0;
+    std::span<engine::Sprite* const> pictures_;
+};
+
+// The rub counter every step shares: raised a step a hit, it paces the rub sounds. A sound also
+// waits the gap after the last one: several targets under one finger, or a quick finger, would
+// otherwise start dozens a second, a buzz that takes every channel from the cheers and coins.
+class RubCounter {
+public:
+    explicit RubCounter(double soundGapSec) : soundGapSec_(soundGapSec) {}
+    void rub(int soundEvery, std::string_view sound);               // raise, then sound on a multiple
+    void rubSoundingFirst(int soundEvery, std::string_view sound);  // sound on a multiple, then raise
+
+private:
+    void play(std::string_view sound);
+    double soundGapSec_;
+    int count_ = 0;
+    double lastSoundSec_ = -1;  // director time of the last sound; below 0 before the first
+};
+
+// Drops that run down one after another and form again. The first carries the repeat, so
+// stopping every drop's actions ends it.
+class Dripping {
+public:
+    Dripping(std::span<engine::Sprite* const> drops, Point formAt) : drops_(drops), formAt_(formAt) {}
+    void start();
+    void stop();
+
+private:
+    void dripNext();
+    std::span<engine::Sprite* const> drops_;
+    Point formAt_;
+    int next_ = -1;
+};
+
+// A tool a finger can hold; one sprite may serve several steps, each with its own record.
+struct HeldTool {
+    engine::Sprite* sprite = nullptr;
+    const Handling* handling = nullptr;
+    engine::ParticleSystem* effect = nullptr;  // runs while held
+    bool held = false;
+};
+
+}  // namespace grooming
+
+class GroomingScene : public ActivityFrame {
+public:
+    enum FaceStep { kClean, kWet, kDry };
+
+    // What tests look at.
+    engine::Sprite* character() const { return character_; }
+    engine::Sprite* towel() const { return tools_[kDry].sprite; }
+    engine::Sprite* tweezers() const { return tweezers_; }
+    engine::Sprite* arrow() const { return arrow_; }
+    engine::Sprite* drop(int d) const { return drops_[d]; }  // 0..4
+    engine::Sprite* eyebrow(int i) const { return eyebrows_[i]; }
+    bool areToolsReady() const { return toolsReady_; }
+    bool isFaceDone(FaceStep s) const { return s == kDry ? faceDried_ : rubbed_[s]; }
+    bool isFaceDried() const { return faceDried_; }
+    bool isPlucked(int i) const { return plucked_[i]; }
+
+protected:
+    GroomingScene(const ActivityConfig& frame, const grooming::GroomingSetup& setup);
+
+    // Building, piece by piece in the order of the scene's table.
+    engine::Sprite* buildGirl(std::string_view lips, engine::Point lipsAt);  // and her table; the lips
+    void buildFace();   // tweezers, the face layer and target, the hair overlay, the arrow
+    void buildCleaner();
+    void buildTowel();  // and the drops
+    void buildWetter();
+    void buildEyebrows();
+
+    // The girl, the hair and, when grooming, the face tools come in; then the tools can be picked.
+    void intro() final;
+    virtual bool grooms() const { return true; }
+    virtual void onSeated() {}          // the girl has arrived
+    virtual void onFaceDried() = 0;     // the towel has left and paid
+    virtual void afterLastPluck() = 0;  // a moment after the second hair
+
+    // Touches: each pick test asks for the busy flag clear, and a pick sets it.
+    void pickFaceTool(engine::Point at);
+    void pickTweezers(engine::Point at);
+    void pick(grooming::HeldTool& tool);
+    void follow(const grooming::HeldTool& tool, engine::Point at);
+    void dragGrooming(engine::Point at);  // the face tools and the tweezers
+    bool letGo(grooming::HeldTool& tool);
+    bool letGoFaceTool();
+    void wobble(engine::Sprite* tool);
+    const engine::Rect& homeArea(FaceStep s) const { return homeArea_[s]; }
+
+    engine::Sprite* faceLayer() const { return faceLayer_; }
+    engine::Sprite* faceTarget() const { return faceTarget_; }
+    engine::Sprite* tool(FaceStep s) const { return tools_[s].sprite; }
+    engine::ParticleSystem* wetterEffect() const { return tools_[kWet].effect; }
+    engine::Sprite* hairOverlay() const { return hairOverlay_; }
+
+    grooming::RubCounter rubCounter_;  // shared by every step of the scene
+
+private:
+    void rubFace(FaceStep s, engine::Point at);
+    void rubbed(FaceStep s);
+    void dryDrops(engine::Point at);
+    void reachEyebrow(int i, engine::Point at);
+    void pluck(int i);
+    void takeToolAreas();
+
+    const grooming::GroomingSetup& setup_;
+
+    engine::Sprite* character_ = nullptr;
+    engine::Sprite* tweezers_ = nullptr;
+    engine::Sprite* faceLayer_ = nullptr;
+    engine::Sprite* faceTarget_ = nullptr;
+    engine::Sprite* hairOverlay_ = nullptr;
+    engine::Sprite* arrow_ = nullptr;
+    std::array<engine::Sprite*, grooming::kDropCount> drops_{};
+    std::array<engine::Sprite*, 2> eyebrows_{};
+
+    // Hit areas: the face tools at home, the face and the drops once the intro has brought the
+    // towel in; the tweezers at every touch; the eyebrow hairs when built.
+    bool toolsReady_ = false;
+    std::array<engine::Rect, 3> homeArea_{};
+    engine::Rect faceArea_;
+    std::array<engine::Rect, grooming::kDropCount> dropArea_{};
+    std::array<engine::Rect, 2> eyebrowArea_{};
+
+    std::array<grooming::HeldTool, 3> tools_{};
+    struct Rub {
+        grooming::Level falling, rising;
+    };
+    std::array<Rub, 2> faceRubs_{};
+    std::array<grooming::Level, grooming::kDropCount> dropLevel_{};
+    std::array<bool, grooming::kDropCount> dropDry_{};
+    grooming::Dripping dripping_;
+    std::array<bool, 2> rubbed_{};
+    bool dropsTouched_ = false;  // by the towel: the drops no longer drip
+    bool dropsDry_ = false;      // the towel is on its way out
+    bool faceDried_ = false;
+    std::array<grooming::HeldTool, 2> plucking_{};  // the tweezers, once per hair
+    std::array<bool, 2> plucked_{};
+};
