@@ -35,6 +35,7 @@ constexpr float kHeldScale = 1.1f;
 constexpr float kFlySec = 0.3f;
 constexpr float kFlyTurnDegrees = 360;
 constexpr float kAfterFlySec = 0.1f;
+constexpr float kDropInSec = 0.1f;  // the landed copy shrinks into its box
 constexpr float kAfterReDealSec[] = {0.1f, 0.01f};  // box on the left, on the right
 constexpr float kGlideSec = 0.2f;
 constexpr float kBounceSec = 0.1f;
@@ -74,6 +75,8 @@ bool miniPlay3::buildGame() {
         // The first eight stay with the two boxes shown from the start.
         dealTool(tools_[t], static_cast<int>(engine::random().rand() % (t < 8 ? 2 : 4)));
     }
+    landing_ = addSprite(this, kindPicture(kToolPrefix, 0), kColumn[0], kToolZ);
+    landing_->setVisible(false);
     for (auto [zone, at] : {std::pair{&leftZone_, kLeftZoneAt}, std::pair{&rightZone_, kRightZoneAt}}) {
         Sprite* side = addSprite(this, kSide, at, 0);
         side->setOpacity(0);
@@ -191,8 +194,10 @@ void miniPlay3::flyStep(int box) {
 void miniPlay3::reDealStep() {
     Sprite* sorted = tools_[current_];
     // Its flight is cut short at the top of the column: upright again, like every tool coming down.
+    // A copy takes over where it was and lands in the box, so the player sees it go in.
     sorted->stopAction(flight_);
     flight_ = nullptr;
+    land(sorted);
     sorted->setRotation(0);
     sorted->setScale(1);
     dealTool(sorted, static_cast<int>(engine::random().rand() % 4));
@@ -202,6 +207,19 @@ void miniPlay3::reDealStep() {
     tools_[current_]->runAction(moveTo(kGlideSec, kColumn[0]));
     for (int place = 0; place < kTools - 1; ++place)
         tools_[order_[place]]->runAction(moveTo(kGlideSec, kColumn[place + 1]));
+}
+
+void miniPlay3::land(Sprite* sorted) {
+    const int box = sorted->tag();
+    constexpr float kLeftSec = kFlySec - kAfterFlySec;
+    landing_->stopAllActions();
+    Animations::changetexture(landing_, kindPicture(kToolPrefix, boxKinds_[box]));
+    landing_->setPosition(sorted->position());
+    landing_->setRotation(sorted->rotation());
+    landing_->setScale(sorted->scale());
+    landing_->setVisible(true);
+    auto rest = together(moveTo(kLeftSec, kBoxAt[box]), rotateBy(kLeftSec, kFlyTurnDegrees * kLeftSec / kFlySec));
+    landing_->runAction(seq(std::move(rest), scaleTo(kDropInSec, 0), hide()));
 }
 
 void miniPlay3::answered() {

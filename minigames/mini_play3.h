@@ -34,6 +34,8 @@ public:
     int32_t roundScore() const { return score_; }
     bool isDragging() const { return dragging_; }
     bool isResolving() const { return resolving_; }
+    // The sorted tool's picture finishing its flight into the box once the tool itself is re-dealt.
+    engine::Sprite* landing() const { return landing_; }
 
 protected:
     bool buildGame() override;
@@ -49,12 +51,14 @@ private:
     void wrongSwipe();
     void flyStep(int box);
     void reDealStep();
+    void land(engine::Sprite* sorted);
     void answered();
 
     std::array<int, kBoxes> boxKinds_{};
     std::array<bool, kKinds> used_{};
     std::array<engine::Sprite*, kBoxes> boxes_{};
     std::array<engine::Sprite*, kTools> tools_{};
+    engine::Sprite* landing_ = nullptr;
     int current_ = 0;
     std::array<int, kTools - 1> order_{};
     int32_t score_ = 0;

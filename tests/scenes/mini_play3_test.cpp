@@ -118,6 +118,27 @@ TEST_F(MiniPlay3Test, ARightSwipeSendsTheToolAwayAndTheColumnComesDownAPlace) {
     }
 }
 
+// The sorted tool itself goes back up the column a tenth of a second in; a copy of it finishes the
+// flight into its box and drops in, so the tool is seen to land.
+TEST_F(MiniPlay3Test, ASortedToolIsSeenToLandInItsBox) {
+    start();
+    const int box = game->tool(0)->tag();
+    const std::string picture = game->tool(0)->texture()->name;
+    EXPECT_FALSE(game->landing()->isVisible());
+    h.down(kStage);
+    h.move(box % 2 == 0 ? kLeft : kRight);
+    h.step(0.12f);
+    EXPECT_EQ(game->tool(0)->position(), kTop);
+    ASSERT_TRUE(game->landing()->isVisible());
+    EXPECT_EQ(game->landing()->texture()->name, picture);
+    EXPECT_NE(game->landing()->position(), game->box(box)->position()) << "still on its way";
+    h.step(0.2f);
+    EXPECT_EQ(game->landing()->position(), game->box(box)->position());
+    h.step(0.12f);
+    EXPECT_FALSE(game->landing()->isVisible()) << "in the box";
+    h.up(kLeft);
+}
+
 TEST_F(MiniPlay3Test, EverySecondRightSwipeEarnsACoin) {
     start();
     const int32_t coinsAfter[] = {0, 1, 1, 2};
