@@ -23,16 +23,11 @@ constexpr std::array<float, 4> kCutSec = {2.5f, 8.5f, 2.0f, 7.5f};
 constexpr float kCleanUpSec = 3.9f;  // after the last cut, until the cloth can be folded
 constexpr float kSeamSec = 6.05f;    // to the seam, seven pairs, a rest, the way out
 constexpr Point kCategoryHomes[3] = {{160, 288}, {320, 288}, {480, 288}};
-constexpr Table kTable{kWrinkle, 113, kCutSec, kCleanUpSec, kCategoryHomes};
+constexpr Table kTable{0, kWrinkle, 113, kCutSec, kCleanUpSec, kCategoryHomes};
 
-class Bag : public Tailor<Scene_Bag_Decoration> {
+class Bag : public Tailor<Scene_Bag_Decoration, kTable> {
 public:
-    explicit Bag(Harness& h) : Tailor(h, kTable) {}
-    Scene_Bag_Decoration* start() {
-        run();
-        h.frame();
-        return s;
-    }
+    using Tailor::Tailor;
     void foldTwice() {
         h.tap(kBag);
         h.step(0.5f);
@@ -46,7 +41,7 @@ public:
     // Steps 1 .. last, whole: spraying, ironing, pinning, cutting with the clean-up, folding,
     // the two seams and the category buttons coming in.
     void playThrough(int last) {
-        playTailoring(last);
+        Tailor::playThrough(last);
         if (last >= 5) foldTwice();
         if (last >= 6) sew();
         if (last >= 7) {

@@ -21,20 +21,9 @@ constexpr Point kWrinkle{320, 648};
 constexpr std::array<float, 4> kCutSec = {6.0f, 6.0f, 4.5f, 3.0f};
 constexpr Point kCategoryHomes[2] = {{160, 288}, {480, 288}};
 constexpr float kCleanUpSec = 5.6f;  // after the last cut, until both category buttons are home
-constexpr Table kTable{kWrinkle, 226, kCutSec, kCleanUpSec, kCategoryHomes};
+constexpr Table kTable{kIntroSec, kWrinkle, 226, kCutSec, kCleanUpSec, kCategoryHomes};
 
-class Dress : public Tailor<Scene_Dress_Decoration> {
-public:
-    explicit Dress(Harness& h) : Tailor(h, kTable) {}
-    Scene_Dress_Decoration* start() {
-        run();
-        h.step(kIntroSec);
-        return s;
-    }
-    // Steps 1 .. last, whole: 1 spraying, 2 ironing, 3 pinning, 4 cutting with the clean-up.
-    void playThrough(int last) { playTailoring(last); }
-};
-
+using Dress = Tailor<Scene_Dress_Decoration, kTable>;
 using DressTest = TailorTest<Dress>;
 
 // --- Order of the steps ------------------------------------------------------------------------------

@@ -28,6 +28,7 @@ constexpr Point kSlots[6] = {{80, 148}, {180, 148}, {280, 148}, {380, 148}, {480
 
 // Where a scene's tailoring differs for the finger.
 struct Table {
+    float startSec;  // until the tools are on the tray; 0: a frame
     Point wrinkle;
     int ironMoves;
     std::array<float, 4> cutSec;
@@ -35,13 +36,17 @@ struct Table {
     const Point* categoryHomes;  // by category button - 1
 };
 
-template <class Scene>
+template <class Scene, const Table& table>
 class Tailor {
 public:
-    Tailor(Harness& h, const Table& table) : h(h), table_(table) {}
-    Scene* run() {
+    explicit Tailor(Harness& h) : h(h) {}
+    Scene* start() {
         h.run(Scene::createScene());
         s = h.layer<Scene>();
+        if (table.startSec > 0)
+            h.step(table.startSec);
+        else
+            h.frame();
         return s;
     }
     void drag(const engine::Node* tool, Point to, int moves = 1) {
@@ -54,7 +59,7 @@ public:
         h.step(4.0f);  // to the spot, four puffs, home
     }
     void iron() {
-        drag(s->iron(), table_.wrinkle, table_.ironMoves);
+        drag(s->iron(), table.wrinkle, table.ironMoves);
         h.step(3.1f);  // the iron goes home, the pin marks fade in
     }
     void pin(int k) {
@@ -63,11 +68,10 @@ public:
     }
     void cut(int n) {
         h.tap(where(s->scissors()));
-        h.step(table_.cutSec[n - 1] + 0.1f);
+        h.step(table.cutSec[n - 1] + 0.1f);
     }
-    // Tailoring steps 1 .. last, whole: 1 spraying, 2 ironing, 3 pinning, 4 cutting with the
-    // clean-up.
-    void playTailoring(int last) {
+    // Steps 1 .. last, whole: 1 spraying, 2 ironing, 3 pinning, 4 cutting with the clean-up.
+    void playThrough(int last) {
         if (last >= 1)
             for (int d = 1; d <= 3; ++d) spray(d);
         if (last >= 2) iron();
@@ -77,11 +81,11 @@ public:
         }
         if (last >= 4) {
             for (int n = 1; n <= 4; ++n) cut(n);
-            h.step(table_.cleanUpSec);
+            h.step(table.cleanUpSec);
         }
     }
     void touchItem(int c, int n) {
-        if (!s->isOpen(c)) h.tap(table_.categoryHomes[c - 1]);
+        if (!s->isOpen(c)) h.tap(table.categoryHomes[c - 1]);
         h.tap(kSlots[n - 1]);
     }
     void apply(int c, int n) {
@@ -91,9 +95,6 @@ public:
 
     Harness& h;
     Scene* s = nullptr;
-
-private:
-    const Table& table_;
 };
 
 // A fresh harness and a driver for each test, and the coins stored so far.
