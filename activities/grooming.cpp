@@ -231,9 +231,11 @@ bool GroomingScene::letGoFaceTool() {
     return false;
 }
 
+void GroomingScene::onTouchEnded(Point at) { letGoFaceTool(); }
+
 // --- The face steps ----------------------------------------------------------------------------------
 
-void GroomingScene::dragGrooming(Point at) {
+void GroomingScene::onTouchMoved(Point at) {
     for (const HeldTool& t : tools_) follow(t, at);
     for (const HeldTool& t : plucking_) follow(t, at);
 

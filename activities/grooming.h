@@ -243,12 +243,14 @@ protected:
     virtual void onFaceDried() = 0;     // the towel has left and paid
     virtual void afterLastPluck() = 0;  // a moment after the second hair
 
-    // Touches: each pick test asks for the busy flag clear, and a pick sets it.
+    // Touches: each pick test asks for the busy flag clear, and a pick sets it. Moving drags the
+    // face tools and the tweezers; lifting the finger lets a face tool go.
+    void onTouchMoved(engine::Point at) override;
+    void onTouchEnded(engine::Point at) override;
     void pickFaceTool(engine::Point at);
     void pickTweezers(engine::Point at);
     void pick(grooming::HeldTool& tool);
     void follow(const grooming::HeldTool& tool, engine::Point at);
-    void dragGrooming(engine::Point at);  // the face tools and the tweezers
     bool letGo(grooming::HeldTool& tool);
     bool letGoFaceTool();
     void wobble(engine::Sprite* tool);

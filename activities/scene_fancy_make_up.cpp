@@ -88,11 +88,6 @@ void Scene_FancyMakeUp::onTouchBegan(Point at) {
     }
 }
 
-void Scene_FancyMakeUp::onTouchMoved(Point at) { dragGrooming(at); }
-
-// The tweezers stay where the finger leaves them; the steam rests with its steamer.
-void Scene_FancyMakeUp::onTouchEnded(Point at) { letGoFaceTool(); }
-
 void Scene_FancyMakeUp::openPopUp() {
     setBusy();
     audio().playEffect(kClickSound);

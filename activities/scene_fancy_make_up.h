@@ -33,8 +33,6 @@ protected:
     void onFaceDried() override;
     void afterLastPluck() override;
     void onTouchBegan(engine::Point at) override;
-    void onTouchMoved(engine::Point at) override;
-    void onTouchEnded(engine::Point at) override;
 
 private:
     void buildStage();

@@ -26,7 +26,7 @@ bool all(const std::array<bool, N>& flags) {
 
 void Scene_Washing::onTouchMoved(Point at) {
     for (const HeldTool* t : {&scrub_, &rinse_, &dryHair_}) follow(*t, at);
-    dragGrooming(at);
+    GroomingScene::onTouchMoved(at);
     if (scrub_.held) foamHair(at);
     if (rinse_.held) rinseHair(at);
     if (dryHair_.held) dryHair(at);

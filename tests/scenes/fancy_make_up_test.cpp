@@ -248,6 +248,30 @@ TEST_F(MakeUpTest, ATowelTakenBeforeTheSteamerHasGoneKeepsTheDropsDry) {
     EXPECT_EQ(stored(keys::kCoin), 9);
 }
 
+// The tweezers close on a hair and open again when the first hair has turned, the second faded.
+TEST_F(MakeUpTest, TheTweezersOpenAsAtTheWashTable) {
+    start();
+    shave();
+    steam();
+    dry();
+    struct Case {
+        float closedSec, openSec;  // from the touch on the hair
+    };
+    const Case cases[] = {{2.05f, 2.15f}, {2.45f, 2.55f}};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        h.down(kTweezersHome);
+        rub(h, kBrows[i], 1);
+        h.up(kBrows[i]);
+        h.step(cases[i].closedSec);
+        EXPECT_EQ(pictureOf(s->tweezers()), "sw_tweezers_1.png");
+        h.step(cases[i].openSec - cases[i].closedSec);
+        EXPECT_EQ(pictureOf(s->tweezers()), "sw_tweezers.png");
+        h.step(3.55f - cases[i].openSec);
+        EXPECT_TRUE(s->isPlucked(i));
+    }
+}
+
 TEST_F(MakeUpTest, TheFirstButtonWaitsForTheSecondHair) {
     start();
     shave();
