@@ -19,8 +19,12 @@ constexpr SlotPoints kItemAt{{{95, 913}, {95, 798}, {95, 678}, {95, 563}, {95, 4
 constexpr SlotPoints kCoinStarts{{{80, 828}, {80, 713}, {80, 593}, {80, 478}, {80, 358}, {80, 248}}};
 
 // The washing section's row, with the section's finish, its mini-game offer and the hair's locks.
+// The coins stay on top of the overlays: the curls and the buns of a new style reach the counter.
+constexpr int kCoinCounterZ = 9;
 constexpr ActivityConfig kFrame = [] {
     ActivityConfig row = washing::kFrame;
+    row.group.counterZ = row.group.counterLabelZ = kCoinCounterZ;
+    row.group.flyingCoinZ = kCoinCounterZ + 1;
     row.finishAt = {540, 968};
     row.offersMiniGames = true;
     row.sparkleStart = {140, 588};

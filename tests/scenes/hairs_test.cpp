@@ -104,6 +104,17 @@ TEST_F(HairsTest, TheFinishButtonComesWithTheFirstStyleAfterAPinAndStays) {
     EXPECT_EQ(pictureOf(s->pinOverlay()), "sw_pin_1.png");
 }
 
+// The curls and buns of the new styles reach up to the coin counter; the number stays readable.
+TEST_F(HairsTest, TheCoinCounterIsDrawnOverTheStylesAndUnderThePanel) {
+    Scene_Hairs* s = play.start();
+    const int counter = s->counterLabel()->localZOrder();
+    ASSERT_EQ(s->counterLabel()->parent(), s->hairOverlay()->parent());
+    for (const Node* over : {static_cast<const Node*>(s->hairOverlay()), static_cast<const Node*>(s->pinOverlay()),
+                             static_cast<const Node*>(s->flyingCopy())})
+        EXPECT_GT(counter, over->localZOrder());
+    EXPECT_LT(counter, s->completionPanel()->localZOrder());
+}
+
 TEST_F(HairsTest, OneChoiceAtATimeWhileTheCopyFadesIn) {
     Scene_Hairs* s = play.start();
     play.touchItem(kStyles, 1);
