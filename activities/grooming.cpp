@@ -14,18 +14,14 @@
 using namespace engine;
 using namespace grooming;
 
-namespace {
+// --- Entrances, levels, the rub counter, dripping ----------------------------------------------------
+
+namespace grooming {
 
 ActionPtr entrance(const Entrance& e, Point to) {
     return seq(delay(e.waitSec), call([] { audio().playEffect(kArrivalSound); }), moveTo(kEntranceSec, to),
                moveBy(kBumpSec, e.bump), moveBy(kBumpSec, e.bump * -1));
 }
-
-}  // namespace
-
-// --- Levels, the rub counter, dripping --------------------------------------------------------------
-
-namespace grooming {
 
 Level::Level(int step, std::span<Sprite* const> pictures)
     : step_(step), value_(step < 0 ? kFull : 0), pictures_(pictures) {}

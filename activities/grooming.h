@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "activities/activity_frame.h"
+#include "engine/core/action.h"
 #include "engine/core/geometry.h"
 
 namespace grooming {
@@ -66,6 +67,7 @@ constexpr float kEntranceSec = 0.5f;
 constexpr float kBumpSec = 0.2f;
 constexpr Entrance kGirlEntrance{0.2f, {0, 30}};  // the character and the hair overlay
 constexpr std::array<Entrance, 3> kToolEntrances = {{{0.5f, {-30, 0}}, {0.8f, {-30, 0}}, {1.1f, {-30, 0}}}};
+constexpr Entrance kAfterFaceEntrance{0.2f, {0, 30}};  // the tools that come once the face is dry
 constexpr std::string_view kArrivalSound = "m_btn.mp3";
 constexpr std::string_view kClickSound = "m_click.mp3";
 
@@ -117,6 +119,9 @@ constexpr float kHairFlySec = 0.3f;
 constexpr float kHairTurnDegrees = 360;
 constexpr float kHairFadeSec = 0.7f;
 constexpr float kAfterLastPluckSec = 0.4f;
+
+// Waits, plays the arrival as it starts to move, slides to its place and bumps.
+engine::ActionPtr entrance(const Entrance& e, Point to);
 
 // How a tool is held, from the pick to the let-go.
 struct Handling {

@@ -88,12 +88,6 @@ constexpr float kLaterButtonInSec = 0.5f;
 constexpr Point kLaterButtonBump{-30, 0};
 constexpr float kLaterButtonBumpSec = 0.2f;
 
-// The face dried, the tweezers come in.
-constexpr float kTweezersInWaitSec = 0.2f;
-constexpr float kTweezersInSec = 0.5f;
-constexpr Point kTweezersBump{0, 30};
-constexpr float kTweezersBumpSec = 0.2f;
-
 // After the second hair, the first make-up button comes in.
 constexpr float kFirstButtonWaitSec = 0.3f;
 constexpr float kFirstButtonInSec = 0.4f;

@@ -3,18 +3,12 @@
 #include "activities/scene_fancy_make_up.h"
 #include "activities/scene_fancy_make_up_layout.h"
 #include "engine/core/action.h"
-#include "engine/core/director.h"
 #include "engine/core/sprite.h"
-#include "engine/services/audio.h"
 
 using namespace engine;
 using namespace makeup;
 
-void Scene_FancyMakeUp::onFaceDried() {
-    tweezers()->runAction(seq(delay(kTweezersInWaitSec), call([] { audio().playEffect(kArrivalSound); }),
-                              moveTo(kTweezersInSec, kTweezersHome), moveBy(kTweezersBumpSec, kTweezersBump),
-                              moveBy(kTweezersBumpSec, kTweezersBump * -1)));
-}
+void Scene_FancyMakeUp::onFaceDried() { tweezers()->runAction(entrance(kAfterFaceEntrance, kTweezersHome)); }
 
 void Scene_FancyMakeUp::afterLastPluck() {
     buttons_[0]->runAction(seq(delay(kFirstButtonWaitSec), moveTo(kFirstButtonInSec, kMakeupButtonHome),

@@ -113,9 +113,7 @@ constexpr int kBubbleSoundEvery = 20;
 constexpr int kDripStep = 1;      // step 7
 constexpr int kDripSoundEvery = 15;
 
-// --- Step 3 done: shampoo, shower and towel come back ------------------------------------------
-constexpr float kReturnWaitSec = 0.2f;
-constexpr Point kReturnBump{0, 30};
+// --- Coins of the hair steps; the shower goes home after rinsing -------------------------------
 constexpr int32_t kHairCoins = 20;  // steps 5, 6
 constexpr int32_t kDripCoins = 3;   // each hair drip of step 7
 constexpr float kShowerBackWaitSec = 1.0f;

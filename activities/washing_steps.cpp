@@ -35,13 +35,9 @@ void Scene_Washing::onTouchMoved(Point at) {
 // --- Step 3 done: the shampoo, the shower and the towel come back ---------------------------------
 
 void Scene_Washing::onFaceDried() {
-    auto comeHome = [](Point home) {
-        return seq(delay(kReturnWaitSec), call([] { audio().playEffect(kArrivalSound); }), moveTo(kEntranceSec, home),
-                   moveBy(kBumpSec, kReturnBump), moveBy(kBumpSec, kReturnBump * -1));
-    };
-    shampoo_.sprite->runAction(comeHome(kShampooHome));
-    shower()->runAction(comeHome(kShowerHome));
-    towel()->runAction(comeHome(kTowelHome));
+    shampoo_.sprite->runAction(entrance(kAfterFaceEntrance, kShampooHome));
+    shower()->runAction(entrance(kAfterFaceEntrance, kShowerHome));
+    towel()->runAction(entrance(kAfterFaceEntrance, kTowelHome));
 }
 
 // --- Step 5: scrub the hair into foam ---------------------------------------------------------------
