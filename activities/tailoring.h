@@ -58,7 +58,6 @@ public:
     int nextCut() const;  // 1..4, 0 once the fourth has ended
     bool isOpen(int c) const { return panels_.isOpen(c - 1); }
     bool isApplied(int c) const { return panels_.isApplied(c - 1); }
-    int chosenItem(int c) const { return panels_.chosen(c - 1) + 1; }  // 1..6
 
 protected:
     TailoringScene(const ActivityConfig& frame, const tailoring::TailoringLayout& layout, const ItemPanelsLayout& panels);
