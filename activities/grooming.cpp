@@ -111,7 +111,8 @@ void GroomingScene::buildFace() {
     faceTarget_->setOpacity(0);
     hairOverlay_ = addSprite(this, kHairOverlay, kOffRight, kHairZ);
     arrow_ = addSprite(this, kArrow, kArrowAt, 0, false);
-    arrow_->runAction(repeatForever(seq(moveBy(kArrowNudgeSec, kArrowNudge), moveBy(kArrowNudgeSec, kArrowNudge * -1))));
+    arrow_->runAction(
+        repeatForever(seq(moveBy(kArrowNudgeSec, kArrowNudge), moveBy(kArrowNudgeSec, kArrowNudge * -1))));
 }
 
 void GroomingScene::buildCleaner() {
@@ -134,7 +135,8 @@ void GroomingScene::buildWetter() {
     auto effect = ParticleSystem::create(setup_.wetterEffect);
     effect->setPosition(setup_.wetterEffectAt);
     effect->stopSystem();
-    tools_[kWet] = {.sprite = wetter, .handling = &setup_.wetter.handling, .effect = wetter->addChild(std::move(effect), 0)};
+    tools_[kWet].sprite = wetter;
+    tools_[kWet].effect = wetter->addChild(std::move(effect), 0);
 }
 
 void GroomingScene::buildEyebrows() {

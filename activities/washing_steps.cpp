@@ -118,7 +118,8 @@ void Scene_Washing::dryHair(Point at) {
     dryHair_.held = false;
     hairDrying_ = true;
     clearBusy();
-    towel()->runAction(seq(delay(kTowelHomeWaitSec), moveTo(kTowelHomeSec, kTowelHome), call([this] { sendToolRowAway(); })));
+    towel()->runAction(
+        seq(delay(kTowelHomeWaitSec), moveTo(kTowelHomeSec, kTowelHome), call([this] { sendToolRowAway(); })));
 }
 
 void Scene_Washing::sendToolRowAway() {
@@ -126,7 +127,8 @@ void Scene_Washing::sendToolRowAway() {
     shower()->runAction(seq(delay(kShowerLeaveWaitSec), moveTo(kRowLeaveSec, kShowerOut)));
     shampoo_.sprite->runAction(seq(delay(kShampooLeaveWaitSec), moveTo(kRowLeaveSec, kShampooOut), call([this] {
                                        hairDried_ = true;
-                                       tweezers()->runAction(seq(delay(kTweezersInWaitSec), moveTo(kTweezersInSec, kTweezersHome)));
+                                       tweezers()->runAction(
+                                           seq(delay(kTweezersInWaitSec), moveTo(kTweezersInSec, kTweezersHome)));
                                    })));
 }
 
