@@ -258,7 +258,6 @@ protected:
     void follow(const grooming::HeldTool& tool, engine::Point at);
     bool letGo(grooming::HeldTool& tool);
     bool letGoFaceTool();
-    void wobble(engine::Sprite* tool);
     const engine::Rect& homeArea(FaceStep s) const { return homeArea_[s]; }
 
     engine::Sprite* faceLayer() const { return faceLayer_; }
@@ -270,6 +269,7 @@ protected:
     grooming::RubCounter rubCounter_;  // shared by every step of the scene
 
 private:
+    void wobble(engine::Sprite* tool);
     void rubFace(FaceStep s, engine::Point at);
     void rubbed(FaceStep s);
     void dryDrops(engine::Point at);
