@@ -60,7 +60,7 @@ void Scene_Bag_Decoration::fold(int n, Point at) {
     if (!clothRect_.containsPoint(at) || isBusy() || !readyToFold_) return;
     if (n == 1 && (fold1Running_ || fold1Done_)) return;
     if (n == 2 && (!fold1Done_ || fold2Done_)) return;
-    audio().playEffect(kClick);
+    audio().playEffect(tailoring::kClick);
     if (n == 1) fold1Running_ = true;
     setBusy();
     spotHands_[0]->setVisible(false);
@@ -85,7 +85,7 @@ void Scene_Bag_Decoration::takeNeedle(Point at) {
     bool& held = !stitch1Done_ ? stitch1Held_ : stitch2Held_;
     const bool open = !stitch1Done_ ? fold2Done_ : !stitch2Done_;
     if (held || !open) return;
-    audio().playEffect(kClick);
+    audio().playEffect(tailoring::kClick);
     held = true;
     setBusy();
     spotHands_[0]->setVisible(true);

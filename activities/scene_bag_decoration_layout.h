@@ -85,8 +85,7 @@ static_assert(kPanels.categoryCount() == kTailoring.categories);
 
 
 // The needle and the category buttons come in the same way.
-constexpr Arrival kArrival{"m_btn.mp3", 0.3f, {-30, 0}, 0.1f};
-constexpr std::string_view kClick = "m_click.mp3";
+constexpr Arrival kArrival{tailoring::kArrivalSound, 0.3f, {-30, 0}, 0.1f};
 
 // --- The needle and its seams: drawn stitches revealed from the bottom up ----------------------------
 constexpr std::string_view kNeedle = "sbd_needle.png";

@@ -25,7 +25,7 @@ void Scene_Bag_Decoration::needleOver(int seam, Point at) {
 // Seven zig-zag pairs up the bag with their clicks, a rest, and the needle's way out.
 void Scene_Bag_Decoration::stitchRun(int seam) {
     const int i = seam - 1;
-    auto click = [] { return call([] { audio().playEffect(kClick); }); };
+    auto click = [] { return call([] { audio().playEffect(tailoring::kClick); }); };
     std::vector<ActionPtr> steps;
     for (int pair = 1; pair <= kStitchPairs; ++pair) {
         steps.push_back(moveBy(kStitchSec, kStitchOut[i]));

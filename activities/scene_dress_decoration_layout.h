@@ -81,11 +81,11 @@ constexpr float kSprayInSec = 0.3f;
 constexpr float kIronInSec = 0.7f;
 constexpr float kPinButtonInSec = 1.0f;
 constexpr float kScissorsInSec = 1.3f;
-constexpr Arrival kToolArrival{"m_btn.mp3", 0.4f, {0, 30}, 0.5f};
+constexpr Arrival kToolArrival{tailoring::kArrivalSound, 0.4f, {0, 30}, 0.5f};
 
 // --- Once the tools have left, the category buttons come in from both sides ---------------------------
 constexpr std::array<float, 2> kCategoryInWaitSec = {0.7f, 1.1f};
-constexpr Arrival kCategoryArrival{"m_btn.mp3", 0.4f, {30, 0}, 0.1f};
+constexpr Arrival kCategoryArrival{tailoring::kArrivalSound, 0.4f, {30, 0}, 0.1f};
 
 // --- Decorating ------------------------------------------------------------------------------------
 constexpr std::array<Point, 2> kDecorationSparkleAt = {{{290, 648}, {280, 498}}};

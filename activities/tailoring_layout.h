@@ -85,6 +85,7 @@ inline constexpr int kToolEffectZ = 50;
 
 // --- Dragging ----------------------------------------------------------------------------------------
 inline constexpr std::string_view kClick = "m_click.mp3";
+inline constexpr std::string_view kArrivalSound = "m_btn.mp3";  // a tool or button comes home
 inline constexpr Point kGrip{0, 20};  // a held spray or iron rides above the finger
 inline constexpr float kReturnSec = 1.0f;
 inline constexpr Point kSprayRest{120, 288};
