@@ -381,6 +381,8 @@ void ActivityFrame::leaveTo(std::unique_ptr<Scene> next) {
     if (leaving_) return;
     stopAllActions();
     unscheduleAll();
+    // An intro or a step still under way would sound over the next screen as this one fades out.
+    for (const auto& child : children()) child->stopAllActions();
     replaceWith(std::move(next), kLeaveFadeSec);
 }
 

@@ -160,6 +160,15 @@ TEST_F(FrameTest, TwoBackPressesWithinASecondActOnce) {
     EXPECT_EQ(sceneName(h), "Scene_Home");
 }
 
+TEST_F(FrameTest, LeavingDuringTheIntroSilencesWhatIsStillToCome) {
+    play.start();
+    h.step(1.1f);  // the category buttons are about to slide in, each with a sound
+    h.back();
+    h.step(1.5f);  // the home screen's own sounds start later
+    EXPECT_EQ(sceneName(h), "Scene_Home");
+    EXPECT_EQ(h.audio.count("effect", "m_btn.mp3"), 0);
+}
+
 struct PanelCase {
     int button;
     std::string_view scene;
