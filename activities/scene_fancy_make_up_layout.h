@@ -57,8 +57,8 @@ inline constexpr GroomingSetup kFaceTools{
                .sound = "m_shower.mp3"},
     .wetterEffect = "p_dryer.plist",
     .wetterEffectAt = {90, 248},
-    .towel = {.home = kRightHome, .grip = {0, 30}, .pickScale = 1, .letGoScale = 0.5f, .showsArrow = true},
-    .rubSoundGapSec = 0,
+    .towel = {.home = kRightHome, .grip = {0, 30}, .pickScale = 1, .showsArrow = true},
+    .rubSoundGapSec = 0.25,
 };
 
 // --- Nodes, in building order ------------------------------------------------------------------
