@@ -38,12 +38,15 @@ std::string defaultAssetRoot() {
 
 // SDL falls back to an invisible window when there is no display; say so instead, unless a video
 // driver was asked for by name.
-bool hasDisplay() {
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("SDL_VIDEODRIVER");
+bool isSet(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
 }
 
+bool hasDisplay() { return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER"); }
+
 bool isOnScreen() {
-    if (std::getenv("SDL_VIDEODRIVER")) return true;
+    if (isSet("SDL_VIDEODRIVER")) return true;
     const char* driver = SDL_GetCurrentVideoDriver();
     std::string_view name = driver ? driver : "";
     return name != "offscreen" && name != "dummy";

@@ -104,9 +104,15 @@ TEST_F(AutomationE2E, HeadlessRunWithoutAnEndIsRefused) {
 }
 
 TEST_F(AutomationE2E, NoDisplayPointsToHeadless) {
-    Outcome r = run({"--run-for", "1"}, {"-DISPLAY", "-WAYLAND_DISPLAY", "-SDL_VIDEODRIVER"});
-    EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+    // Unset, or set to nothing: either way there is no display to name.
+    const std::vector<std::string> environments[] = {{"-DISPLAY", "-WAYLAND_DISPLAY", "-SDL_VIDEODRIVER"},
+                                                      {"DISPLAY=", "WAYLAND_DISPLAY=", "SDL_VIDEODRIVER="}};
+    for (const auto& env : environments) {
+        Outcome r = run({"--run-for", "1"}, env);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("--headless"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("neither DISPLAY nor WAYLAND_DISPLAY is set"), std::string::npos) << r.err;
+    }
 }
 
 TEST_F(AutomationE2E, FirstSecondsAreTracedAndSnappedAtTheCanvasSize) {
