@@ -214,10 +214,11 @@ def price_tag():
 
 
 def hint_arrow():
-    # Drawn where it shows when placed at (-30, 588): left of the face, pointing at it.
-    d = "M 436 316 L 500 316 L 500 292 L 566 336 L 500 380 L 500 356 L 436 356 Z"
+    # Drawn where it shows when placed at (-30, 588): left of the face, pointing at it. Its tip stops
+    # short of the girl's hair, which is drawn over it.
+    d = "M 366 316 L 430 316 L 430 292 L 496 336 L 430 380 L 430 356 L 366 356 Z"
     return svg(640, 1096, f'<path d="{d}" fill="{SUNNY}" {LINE} stroke-width="6"/>'
-                          f'<path d="M 446 326 L 504 326" stroke="{WHITE}" stroke-width="6" stroke-linecap="round" opacity="0.6"/>')
+                          f'<path d="M 376 326 L 434 326" stroke="{WHITE}" stroke-width="6" stroke-linecap="round" opacity="0.6"/>')
 
 
 def girl():
