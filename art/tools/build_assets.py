@@ -275,11 +275,15 @@ class Builder:
         # Trim only fully transparent borders: a transparent frame of one pixel makes sure the
         # colour trimmed away is "none" and never an opaque edge colour.
         result = run([self.convert, raw, "-bordercolor", "none", "-border", "1", "-trim",
-                      "-print", "%W %H %X %Y %w %h\n", "+repage", "-strip", "PNG32:" + dest], entry.describe())
+                      "-print", "%W %H %X %Y %w %h %[opaque]\n", "+repage", "-strip", "PNG32:" + dest],
+                     entry.describe())
         fields = result.stdout.split()
-        if len(fields) != 6:
+        if len(fields) != 7:
             raise BuildError(f"{entry.describe()}: unexpected trim result '{result.stdout.strip()}'")
-        x, y, w, h = (int(v) for v in fields[2:])
+        x, y, w, h = (int(v) for v in fields[2:6])
+        if fields[6].lower() == "true":
+            # No alpha channel at all: the engine copies such a picture without blending it.
+            run([self.convert, dest, "-alpha", "off", "PNG24:" + dest], entry.describe())
         if x < 1 or y < 1:  # nothing visible: keep one transparent pixel
             run([self.convert, "-size", "1x1", "xc:none", "PNG32:" + dest], entry.describe())
             x, y, w, h = 0, 0, 1, 1
