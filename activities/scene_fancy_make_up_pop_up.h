@@ -5,10 +5,13 @@
 // 6 are bought through the coin store.
 #include <array>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "activities/activity_frame.h"
+#include "activities/item_panels.h"
 
-class Scene_FancyMakeUp_popUp : public ActivityFrame {
+class Scene_FancyMakeUp_popUp : public ActivityFrame, private ItemPanels::Owner {
 public:
     Scene_FancyMakeUp_popUp();
     static std::unique_ptr<engine::Scene> createScene();
@@ -20,39 +23,33 @@ public:
 
     // What tests look at.
     int makeupCategory() const { return makeupCategory_; }  // 0 when "makeup" held no category
-    bool areItemsOpen() const { return itemsOpen_; }
-    int chosenItem() const { return chosenItem_; }
+    bool areItemsOpen() const { return panels_ && panels_->isOpen(kTray); }
+    int chosenItem() const { return panels_ ? panels_->chosen(kTray) : 0; }
     engine::Sprite* closeUp() const { return closeUp_; }
     engine::Sprite* faceItem() const { return faceItem_; }
     // The choice of an earlier category (1 lipstick, 2 blush) worn on this close-up, or none.
     engine::Sprite* worn(int category) const { return category >= 1 && category <= 2 ? worn_[category - 1] : nullptr; }
     engine::Sprite* hair() const { return hair_; }
-    engine::Sprite* itemBar() const { return itemBar_; }
-    engine::Sprite* categoryButton() const { return categoryButton_; }
-    engine::Sprite* itemButton(int slot) const { return items_[slot]; }
-    engine::Sprite* flyingCopy() const { return flyingCopy_; }
+    engine::Sprite* itemBar() const { return panels_ ? panels_->backdrop() : nullptr; }
+    engine::Sprite* categoryButton() const { return panels_ ? panels_->categoryButton(kTray) : nullptr; }
+    engine::Sprite* itemButton(int slot) const { return panels_ ? panels_->itemButton(kTray, slot) : nullptr; }
+    engine::Sprite* flyingCopy() const { return panels_ ? panels_->flyingCopy(0) : nullptr; }
 
 protected:
     bool buildContent() override;
     void onTouchBegan(engine::Point at) override;
 
 private:
-    void openItems();
-    void closeItems();
-    void chooseItem(int slot);
-    void sendFlyingCopy(int slot);
-    void applyChoice();  // once the copy has arrived
+    static constexpr int kTray = 0;  // the one panel, which sells from the first lock row
+
+    std::string copyPicture(int category, int slot) const override;
+    void applyItem(int category, int slot) override;  // once the copy has arrived
 
     int makeupCategory_ = 0;
-    bool itemsOpen_ = false;
-    int chosenItem_ = 0;
+    std::optional<ItemPanels> panels_;  // its table follows the stored category; none without one
 
     engine::Sprite* closeUp_ = nullptr;
     engine::Sprite* faceItem_ = nullptr;
     std::array<engine::Sprite*, 2> worn_{};  // the lipstick and the blush chosen before
     engine::Sprite* hair_ = nullptr;
-    engine::Sprite* itemBar_ = nullptr;
-    engine::Sprite* categoryButton_ = nullptr;
-    std::array<engine::Sprite*, kSlotCount> items_{};
-    engine::Sprite* flyingCopy_ = nullptr;
 };
