@@ -12,6 +12,10 @@ namespace {
 
 // A tiny time slack so that steps due "now" are not missed by float rounding.
 constexpr double kDueSlackSec = 1e-6;
+// Points become floats, and a drag becomes one step a frame: bounds that keep a mistyped number
+// from overflowing the one or filling memory with the other.
+constexpr double kMaxPointOffCanvas = 100000;
+constexpr double kMaxDragSec = 600;
 
 struct EventSyntax {
     std::string_view name;
@@ -98,6 +102,12 @@ bool parseLine(std::string_view rest, ScriptEvent& event, std::string& what) {
             what = "'" + std::string(word) + "' is not a number (" + std::string(syntax->usage) + ")";
             return false;
         }
+        bool isPoint = !(event.op == ScriptOp::Drag && i == 4);
+        if (isPoint && std::fabs(numbers[i]) > kMaxPointOffCanvas) {
+            what = "'" + std::string(word) + "' is not a point on the canvas (at most " +
+                   std::to_string(static_cast<int>(kMaxPointOffCanvas)) + " points out)";
+            return false;
+        }
     }
     rest = trim(rest);
     if (syntax->takesText) {
@@ -120,6 +130,10 @@ bool parseLine(std::string_view rest, ScriptEvent& event, std::string& what) {
         event.dragSeconds = numbers[4];
         if (event.dragSeconds <= 0) {
             what = "a drag lasts more than 0 seconds";
+            return false;
+        }
+        if (event.dragSeconds > kMaxDragSec) {
+            what = "a drag lasts at most " + std::to_string(static_cast<int>(kMaxDragSec)) + " seconds";
             return false;
         }
     }

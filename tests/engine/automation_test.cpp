@@ -125,6 +125,10 @@ TEST(ScriptParser, NamesTheFirstBadLineAndWhatIsWrong) {
         {"1 drag 0 0 10 10\n", "script line 1: 'drag' needs X1 Y1 X2 Y2 SECONDS"},
         {"1\n", "script line 1: an event is missing after the time"},
         {"1 tap nan 2\n", "script line 1: 'nan' is not a number (tap X Y)"},
+        {"1 tap 1e300 2\n", "script line 1: '1e300' is not a point on the canvas (at most 100000 points out)"},
+        {"1 drag 0 0 10 -1e39 1\n",
+         "script line 1: '-1e39' is not a point on the canvas (at most 100000 points out)"},
+        {"1 drag 0 0 10 10 1e9\n", "script line 1: a drag lasts at most 600 seconds"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptEvent> events{ScriptEvent{}};
