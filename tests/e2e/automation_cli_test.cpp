@@ -173,6 +173,9 @@ TEST(DesktopLinks, OnlySecureWebAndStoreLinksAreOpened) {
         {"https://example.com/a b", false},
         {"https://example.com/\n--flag", false},
         {"market://details?id=x\x7f", false},
+        {"https://example.com/\xe2\x80\xaegpj.exe", false},  // a right-to-left override disguises it
+        {"https://example.com/\xc2\x85next", false},          // a C1 line break
+        {"https://example.com/caf%C3%A9", true},
         {" https://example.com/", false},
         {"", false},
     };
