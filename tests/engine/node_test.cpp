@@ -1,6 +1,8 @@
 // Node space: transforms, bounding boxes, drawing order, bars.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/asset_index.h"
 #include "engine/core/renderer.h"
 #include "engine/core/sprite.h"
@@ -122,6 +124,51 @@ TEST(Assets, PictureSizesComeFromFileHeaders) {
     AssetLocator locator(::testing::TempDir());
     EXPECT_EQ(locator.resolve("tiny"), path);  // the ending is found
     EXPECT_FALSE(locator.resolve("nothing.png"));
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+}
+
+TEST(Assets, DamagedPictureHeadersGiveNoSize) {
+    const std::string signature("\x89PNG\r\n\x1a\n\0\0\0\x0d", 12);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"truncated PNG", signature + "IHDR"},
+        {"PNG without its header chunk", signature + "IDAT" + std::string("\0\0\0\3\0\0\0\2", 8)},
+        {"PNG of zero width", signature + "IHDR" + std::string("\0\0\0\0\0\0\0\2", 8)},
+        {"PNG wider than PNG allows", signature + "IHDR" + std::string("\xff\xff\xff\xff\0\0\0\2", 8)},
+        {"JPEG with a segment length below 2", std::string("\xff\xd8\xff\xe0\0\0", 6) + std::string(20, '\0')},
+        {"JPEG of zero height", std::string("\xff\xd8\xff\xc0\0\x11\x08\0\0\0\x10", 11) + std::string(20, '\0')},
+    };
+    std::string path = ::testing::TempDir() + "/damaged.png";
+    for (const Case& c : cases) {
+        writeFile(path, c.bytes);
+        Size s;
+        EXPECT_FALSE(readImageSize(path, s)) << c.what;
+    }
+}
+
+TEST(Assets, IndexRowsThatDoNotFitTheirPictureAreIgnored) {
+    std::string root = ::testing::TempDir() + "/index_root";
+    std::filesystem::create_directories(root);
+    writeFile(root + "/index.tsv",
+              "good.png\t640\t1096\t10\t20\t100\t50\n"
+              "outside.png\t640\t1096\t600\t20\t100\t50\n"
+              "negative.png\t640\t1096\t-5\t20\t100\t50\n"
+              "empty.png\t0\t0\t0\t0\t0\t0\n"
+              "huge.png\t1e30\t1e30\t0\t0\t1e30\t1e30\n");
+    AssetIndex index;
+    index.load(root);
+    ASSERT_TRUE(index.find("good.png"));
+    EXPECT_EQ(index.find("good.png")->trim, (Rect{{10, 1026}, {100, 50}}));
+    for (const char* name : {"outside.png", "negative.png", "empty.png", "huge.png"})
+        EXPECT_FALSE(index.find(name)) << name;
 }
 
 }  // namespace
