@@ -268,8 +268,10 @@ void Runtime::syncBackground() {
     if (background == director_->isInBackground()) return;
     if (background) {
         director_->enterBackground();
+        audio_->pause();
     } else {
         director_->enterForeground();
+        audio_->resume();
     }
 }
 

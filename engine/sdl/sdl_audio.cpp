@@ -90,4 +90,16 @@ void SdlAudio::stopAllEffects() {
     if (open_) Mix_HaltChannel(-1);
 }
 
+void SdlAudio::pause() {
+    if (!open_) return;
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+}
+
+void SdlAudio::resume() {
+    if (!open_) return;
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+}
+
 }  // namespace engine::sdl

@@ -27,6 +27,10 @@ public:
     void stopEffect(int id) override;
     void stopAllEffects() override;
 
+    // Silences everything in place while the game is in the background, as a phone does.
+    void pause();
+    void resume();
+
     bool isAudible() const { return open_; }
 
 private:
