@@ -153,6 +153,12 @@ def run(cmd, what, **kwargs):
         raise BuildError(f"{what}: {os.path.basename(cmd[0])} failed: {' / '.join(message[-3:])}")
 
 
+def lies_inside(root, path):
+    """Whether path, links followed, is root or below it."""
+    real_root, real_path = os.path.realpath(root), os.path.realpath(path)
+    return os.path.commonpath([real_root, real_path]) == real_root
+
+
 def digest(*parts):
     h = hashlib.sha256()
     for p in parts:
@@ -234,6 +240,9 @@ class Builder:
             path = self.source_path(entry)
             if not os.path.isfile(path):
                 raise BuildError(f"{entry.describe()}: missing source art/{entry.source}")
+            if not lies_inside(self.art_dir, path):
+                raise BuildError(f"{entry.describe()}: source art/{entry.source} lies outside art/ "
+                                 f"(through a link): copy the file into art/")
             content = file_bytes(path)
             if entry.kind == "sound":
                 # A recipe file may use helpers beside it: any change there remakes its sounds.
@@ -408,6 +417,9 @@ def build_all(art_dir, out_dir, jobs, verbose=False):
     def make(item):
         entry, key = item
         target = os.path.join(out_dir, entry.output)
+        if not lies_inside(out_dir, target):
+            raise BuildError(f"{entry.describe()}: would be written outside the asset root "
+                             f"(a folder of {out_dir} links elsewhere): remove the link")
         os.makedirs(os.path.dirname(target), exist_ok=True)
         with tempfile.TemporaryDirectory(prefix=".build-", dir=out_dir) as scratch:
             dest = os.path.join(scratch, "out" + os.path.splitext(entry.output)[1])
@@ -430,12 +442,16 @@ def build_all(art_dir, out_dir, jobs, verbose=False):
                 errors.append(f"asset build: {e}")
 
     # Outputs that no manifest names any more are removed, so the root holds exactly the manifests.
+    # The stamps file is only a cache: a name in it that no manifest could have made is dropped
+    # without touching the disk.
     wanted = {e.output for e in entries}
     for name in [n for n in stamps if n not in wanted]:
-        try:
-            os.remove(os.path.join(out_dir, name))
-        except OSError:
-            pass
+        path = os.path.join(out_dir, name)
+        if OUTPUT_RE.match(name) and lies_inside(out_dir, path):
+            try:
+                os.remove(path)
+            except OSError:
+                pass
         del stamps[name]
 
     write_if_changed(os.path.join(out_dir, STAMPS), json.dumps(stamps, indent=0, sort_keys=True))

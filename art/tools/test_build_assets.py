@@ -144,6 +144,43 @@ class Pictures(ArtFolder):
         self.assertEqual(self.build(), (1, 2))
 
 
+class Containment(ArtFolder):
+    def test_a_source_linked_from_outside_art_is_refused(self):
+        outside = os.path.join(self.dir, "secret.txt")
+        with open(outside, "w") as f:
+            f.write("not art")
+        os.symlink(outside, os.path.join(self.art, "pics", "p.plist"))
+        self.manifest("p.plist copy pics/p.plist\n")
+        with self.assertRaisesRegex(build_assets.BuildError, r"test.txt:1: p.plist: source art/pics/p.plist lies outside art/"):
+            self.build()
+        self.assertFalse(os.path.exists(os.path.join(self.out, "p.plist")))
+
+    def test_stale_stamps_never_remove_files_outside_the_asset_root(self):
+        victim = os.path.join(self.dir, "victim.txt")
+        with open(victim, "w") as f:
+            f.write("keep me")
+        os.makedirs(self.out)
+        with open(os.path.join(self.out, build_assets.STAMPS), "w") as f:
+            f.write('{"../victim.txt": {"key": "x", "trim": null}, "/tmp/none": {"key": "x", "trim": null}}')
+        self.write("pics/p.plist", "<plist/>")
+        self.manifest("p.plist copy pics/p.plist\n")
+        self.build()
+        self.assertTrue(os.path.exists(victim))
+        with open(os.path.join(self.out, build_assets.STAMPS)) as f:
+            self.assertEqual(list(build_assets.json.load(f)), ["p.plist"])
+
+    def test_an_output_folder_linked_out_of_the_asset_root_is_refused(self):
+        elsewhere = os.path.join(self.dir, "elsewhere")
+        os.makedirs(elsewhere)
+        os.makedirs(self.out)
+        os.symlink(elsewhere, os.path.join(self.out, "miniGame"))
+        self.write("pics/p.plist", "<plist/>")
+        self.manifest("miniGame/p.plist copy pics/p.plist\n")
+        with self.assertRaisesRegex(build_assets.BuildError, r"miniGame/p.plist: would be written outside the asset root"):
+            self.build()
+        self.assertEqual(os.listdir(elsewhere), [])
+
+
 class Sounds(ArtFolder):
     def test_recipe_is_encoded_and_clipping_refused(self):
         os.makedirs(os.path.join(self.art, "sounds"))
