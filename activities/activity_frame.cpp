@@ -374,6 +374,7 @@ void ActivityFrame::playMiniStore(Node* sender) {
 void ActivityFrame::replaceWith(std::unique_ptr<Scene> next, float fadeSec) {
     if (leaving_ || !next) return;
     leaving_ = true;
+    onLeaving();
     Director::get().replaceScene(std::move(next), fadeSec);
 }
 

@@ -135,6 +135,8 @@ protected:
     // during the fade cannot send the player anywhere else.
     void replaceWith(std::unique_ptr<engine::Scene> next, float fadeSec);
     bool isLeaving() const { return leaving_; }
+    // The scene has started to leave: a sound it loops would go on over the next screen.
+    virtual void onLeaving() {}
     // The cheer that goes with a sparkle: category 0 favours cheers 1 and 8, the others cheer 8.
     void playRandomCheer();
 

@@ -172,8 +172,10 @@ void TailoringScene::takeTools(Point at) {
     takeIron(at);
     takePin(at);
     // The cloth is cut once it is clean and pinned; a tap after the last cut would snip for ever
-    // and stop the scissors' way home.
-    if (scissorsRect_.containsPoint(at) && !scissorsBusy_ && pinsDone_ && ironDone_ && nextCut() != 0) startCut();
+    // and stop the scissors' way home, and one while the scene leaves would snip over the next.
+    if (scissorsRect_.containsPoint(at) && !scissorsBusy_ && pinsDone_ && ironDone_ && nextCut() != 0 &&
+        !isLeaving())
+        startCut();
 }
 
 void TailoringScene::takeSpray(Point at) {
@@ -257,4 +259,9 @@ void TailoringScene::letGo(Sprite* tool, Point rest, HintPulse pulse) {
                             tool->stopAllActions();
                             startHintPulse(tool, pulse);
                         })));
+}
+
+void TailoringScene::onLeaving() {
+    if (!scissorsBusy_) return;
+    for (int id : snipSounds_) audio().stopEffect(id);
 }

@@ -77,6 +77,8 @@ protected:
     void takeTools(engine::Point at);
     // A tool let go goes back to rest and hints again; the progress made stays.
     void letGo(engine::Sprite* tool, engine::Point rest, tailoring::HintPulse pulse);
+    // A cut under way when the scene leaves would snip on over the next screen.
+    void onLeaving() override;
 
     // --- The scene's part ----------------------------------------------------------------------------
     // The four tools have left the table.
@@ -147,4 +149,5 @@ private:
     int wrinkleCounter_ = tailoring::kWrinkleFull;
     int ironSoundCounter_ = 0;
     int heldPin_ = 0;  // 0..3
+    std::array<int, 2> snipSounds_{};  // the looping sounds of the cut under way
 };

@@ -129,14 +129,14 @@ void TailoringScene::pinsComplete() {
 // all their actions.
 void TailoringScene::startCut() {
     scissorsBusy_ = true;
-    audio().playEffect(kSnipSound, true);
+    snipSounds_[0] = audio().playEffect(kSnipSound, true);
     if (layout_.cutStopsHint) {
         scissors_->setScale(1);
         scissors_->stopAllActions();
     }
     scissors_->runAction(snipping(scissors_));
     const int cut = nextCut();
-    audio().playEffect(kSnipSound, true);
+    snipSounds_[1] = audio().playEffect(kSnipSound, true);
     scissors_->runAction(followCut(layout_.cutPaths[cut - 1], call([this, cut] {
                                        cut < kCuts ? cutEnd(cut) : lastCutEnd();
                                    })));

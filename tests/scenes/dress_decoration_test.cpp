@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 
 #include "tailoring_driver.h"
 #include "engine/core/menu.h"
@@ -322,6 +323,41 @@ TEST_F(DressTest, AnItemWithAStrayStoredValueIsForSale) {
 }
 
 // --- The frame's row for this scene ------------------------------------------------------------------------
+
+// Looping effects started and not stopped since.
+int loopsStillPlaying(const engine::headless::RecordingAudio& audio) {
+    std::set<int> playing;
+    for (const auto& c : audio.calls) {
+        if (c.op == "effect" && c.loop) playing.insert(c.id);
+        if (c.op == "stopEffect") playing.erase(c.id);
+        if (c.op == "stopAllEffects") playing.clear();
+    }
+    return static_cast<int>(playing.size());
+}
+
+// The scissors' snipping loops: leaving in the middle of a cut must not take it home.
+TEST_F(DressTest, TheBackKeyDuringACutSilencesTheScissors) {
+    Scene_Dress_Decoration* s = play.start();
+    play.playThrough(3);
+    h.tap(where(s->scissors()));
+    h.step(1.0f);
+    ASSERT_GT(loopsStillPlaying(h.audio), 0);
+    h.back();
+    EXPECT_EQ(loopsStillPlaying(h.audio), 0);
+    h.step(1.2f);
+    EXPECT_EQ(sceneName(h), "Scene_Home");
+    EXPECT_EQ(loopsStillPlaying(h.audio), 0);
+}
+
+TEST_F(DressTest, TheScissorsDoNotCutOnceTheBackKeyIsPressed) {
+    Scene_Dress_Decoration* s = play.start();
+    play.playThrough(3);
+    h.back();
+    h.tap(where(s->scissors()));
+    EXPECT_FALSE(s->areScissorsBusy()) << "the scene is on its way home";
+    h.step(1.2f);
+    EXPECT_EQ(loopsStillPlaying(h.audio), 0);
+}
 
 TEST_F(DressTest, TheBackKeyGoesHomeWithoutAClick) {
     Scene_Dress_Decoration* s = play.start();
