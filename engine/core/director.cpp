@@ -169,7 +169,7 @@ void Director::touchBegan(Point p) {
     Touch touch{p, p};
     for (auto it = dispatchScratch_.rbegin(); it != dispatchScratch_.rend(); ++it) {
         Node* node = it->first;
-        const TouchListener& l = node->touchListeners()[it->second];
+        const TouchListener& l = *node->touchListeners()[it->second];
         if (l.began && l.began(touch)) {
             // The handler may have buried the node; a buried node is out of the scene.
             if (node->scene() == runningScene()) {
@@ -184,7 +184,7 @@ void Director::touchBegan(Point p) {
 void Director::touchMoved(Point p) {
     if (!touchOwner_) return;
     if (!acceptsInput() || touchOwner_->scene() != runningScene()) return;
-    const TouchListener& l = touchOwner_->touchListeners()[touchListener_];
+    const TouchListener& l = *touchOwner_->touchListeners()[touchListener_];
     if (l.moved) l.moved({p, touchStart_});
 }
 
@@ -193,7 +193,7 @@ void Director::touchEnded(Point p) {
     int index = touchListener_;
     touchOwner_ = nullptr;
     if (!owner || !acceptsInput() || owner->scene() != runningScene()) return;
-    const TouchListener& l = owner->touchListeners()[index];
+    const TouchListener& l = *owner->touchListeners()[index];
     if (l.ended) l.ended({p, touchStart_});
 }
 
@@ -201,7 +201,7 @@ void Director::cancelTouch() {
     Node* owner = touchOwner_;
     touchOwner_ = nullptr;
     if (!owner || !owner->scene()) return;
-    const TouchListener& l = owner->touchListeners()[touchListener_];
+    const TouchListener& l = *owner->touchListeners()[touchListener_];
     if (l.cancelled) l.cancelled({touchStart_, touchStart_});
 }
 
@@ -210,7 +210,7 @@ void Director::keyReleased(Key key) {
     dispatchScratch_.clear();
     collectKeys(*runningScene(), dispatchScratch_);
     for (auto& [node, index] : dispatchScratch_) {
-        const KeyListener& l = node->keyListeners()[index];
+        const KeyListener& l = *node->keyListeners()[index];
         if (l.released && node->scene()) l.released(key);
     }
 }

@@ -157,8 +157,12 @@ void Node::schedule(std::function<void()> fn, float intervalSec) {
 void Node::unscheduleAll() { Timeline::shared().stopSchedules(this); }
 void Node::scheduleUpdate() { Timeline::shared().addUpdate(this); }
 
-void Node::addTouchListener(TouchListener listener) { touchListeners_.push_back(std::move(listener)); }
-void Node::addKeyListener(KeyListener listener) { keyListeners_.push_back(std::move(listener)); }
+void Node::addTouchListener(TouchListener listener) {
+    touchListeners_.push_back(std::make_unique<TouchListener>(std::move(listener)));
+}
+void Node::addKeyListener(KeyListener listener) {
+    keyListeners_.push_back(std::make_unique<KeyListener>(std::move(listener)));
+}
 
 Layer::Layer() {
     setContentSize({kCanvasWidth, kCanvasHeight});

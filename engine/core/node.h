@@ -104,8 +104,9 @@ public:
     // --- Input (owned by the node; asked front to back) ----------------------------------------
     void addTouchListener(TouchListener listener);
     void addKeyListener(KeyListener listener);
-    const std::vector<TouchListener>& touchListeners() const { return touchListeners_; }
-    const std::vector<KeyListener>& keyListeners() const { return keyListeners_; }
+    // Each listener stays where it is while the lists grow: a running one may add more.
+    const std::vector<std::unique_ptr<TouchListener>>& touchListeners() const { return touchListeners_; }
+    const std::vector<std::unique_ptr<KeyListener>>& keyListeners() const { return keyListeners_; }
 
     // --- Drawing ----------------------------------------------------------------------------------
     // Draws this node's own content (not its children) with its world transform.
@@ -143,8 +144,8 @@ private:
     std::string name_;
     bool hasTimedWork_ = false;  // the timeline holds something of ours
 
-    std::vector<TouchListener> touchListeners_;
-    std::vector<KeyListener> keyListeners_;
+    std::vector<std::unique_ptr<TouchListener>> touchListeners_;
+    std::vector<std::unique_ptr<KeyListener>> keyListeners_;
 };
 
 // A full-canvas node with anchor (0, 0) that game screens derive from.

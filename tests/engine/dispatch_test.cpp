@@ -153,4 +153,29 @@ TEST(Dispatch, AListenerThatRemovesItsOwnNodeIsSafe) {
     EXPECT_TRUE(f.layer->children().empty());
 }
 
+// A step that is reached by a touch or a key may hand its node the next step's listener; the
+// running listener must survive its node's list growing under it. (Small captures, so the
+// listener lives inside the list's own storage.)
+TEST(Dispatch, AListenerThatAddsListenersToItsOwnNodeKeepsRunning) {
+    Fixture f;
+    auto* n = f.layer->addChild(Node::create());
+    std::string log;
+    n->addTouchListener({.began = [n, &log](const Touch&) {
+                             for (int i = 0; i < 16; ++i) n->addTouchListener({});
+                             log += ">";
+                             return true;
+                         },
+                         .ended = [n, &log](const Touch&) {
+                             for (int i = 0; i < 16; ++i) n->addTouchListener({});
+                             log += ".";
+                         }});
+    n->addKeyListener({.released = [n, &log](Key) {
+        for (int i = 0; i < 16; ++i) n->addKeyListener({});
+        log += "!";
+    }});
+    f.h.tap({1, 1});
+    f.h.back();
+    EXPECT_EQ(log, ">.!");
+}
+
 }  // namespace
