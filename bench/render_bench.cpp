@@ -2,9 +2,11 @@
 //   BM_RenderScene: 120 sprites (40 full-canvas overlays stored trimmed, 20 turned and scaled)
 //     through the node tree and SdlRenderer, against a hand-written loop of plain SDL calls that
 //     draws the same rectangles with the same textures; vs_raw is ours / raw.
-//   BM_BusiestScreen: frame_ms, the median draw of the costliest registered screen.
+//   BM_BusiestScreen: frame_ms, the median draw of the costliest registered screen; every
+//     screen's median is printed too, and allocs_per_frame counts allocations while drawing.
 // Before timing, the renderer's fast calls are checked against where each corner of an
-// asymmetric picture must land: a wrong flip or turn fails the run.
+// asymmetric picture must land (a wrong flip or turn fails the run), and its own scaled copies
+// against SDL's, pixel for pixel.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -136,10 +139,13 @@ bool checkTransforms(std::string& failure) {
     };
     const Case cases[] = {
         {"upright", 0, 1, 1, false, false, 0, 1, sdl::DrawCall::Copy},
-        {"scaled", 0, 1.5f, 0.75f, false, false, 0, 1, sdl::DrawCall::Copy},
-        {"flipped x", 0, 1, 1, true, false, 0, 1, sdl::DrawCall::Copy},
-        {"flipped y", 0, 1, 1, false, true, 0, 1, sdl::DrawCall::Copy},
-        {"negative scale", 0, -1.2f, 1, false, false, 0, 1, sdl::DrawCall::Copy},
+        // A software target scales and flips upright pictures itself: SDL's scaled blend is slow.
+        {"scaled", 0, 1.5f, 0.75f, false, false, 0, 1, sdl::DrawCall::Scaled},
+        {"flipped x", 0, 1, 1, true, false, 0, 1, sdl::DrawCall::Scaled},
+        {"flipped y", 0, 1, 1, false, true, 0, 1, sdl::DrawCall::Scaled},
+        {"negative scale", 0, -1.2f, 1, false, false, 0, 1, sdl::DrawCall::Scaled},
+        {"turned 180 and scaled", 180, 0.5f, 0.5f, false, false, 0, 1, sdl::DrawCall::Scaled},
+        {"large and scaled", 0, 1.1f, 1.1f, false, false, 0, 1, sdl::DrawCall::Scaled, {320, 548}, &largePicture},
         {"turned 30", 30, 1, 1, false, false, 0, 1, sdl::DrawCall::Rotated},
         {"turned 90", 90, 1, 1, false, false, 0, 1, sdl::DrawCall::Rotated},
         {"turned -135 and scaled", -135, 1.4f, 0.8f, false, false, 0, 1, sdl::DrawCall::Rotated},
@@ -152,10 +158,11 @@ bool checkTransforms(std::string& failure) {
         {"large, turned -100, flipped y, across the edge", -100, 1, 1, false, true, 0, 1, sdl::DrawCall::Mapped,
          {40, 300}, &largePicture},
         {"large and skewed", 60, 1, 1, true, false, 20, 0.6f, sdl::DrawCall::Mapped, {320, 548}, &largePicture},
-        // Across the output's edges: the copy is clipped before SDL sees it.
-        {"scaled across the left edge", 0, 1.5f, 1.5f, false, false, 0, 1, sdl::DrawCall::Copy, {10, 548}},
-        {"flipped across the top edge", 0, 2, 1.25f, true, false, 0, 1, sdl::DrawCall::Copy, {320, 1090}},
-        {"across the bottom right corner", 0, 1.1f, 1.1f, false, true, 0, 1, sdl::DrawCall::Copy, {630, 8}},
+        // Across the output's edges: the copy is clipped first.
+        {"scaled across the left edge", 0, 1.5f, 1.5f, false, false, 0, 1, sdl::DrawCall::Scaled, {10, 548}},
+        {"flipped across the top edge", 0, 2, 1.25f, true, false, 0, 1, sdl::DrawCall::Scaled, {320, 1090}},
+        {"across the bottom right corner", 0, 1.1f, 1.1f, false, true, 0, 1, sdl::DrawCall::Scaled, {630, 8}},
+        {"upright across the right edge", 0, 1, 1, false, false, 0, 1, sdl::DrawCall::Copy, {620, 548}},
     };
     for (const Case& c : cases) {
         auto scene = std::make_unique<Scene>();
@@ -203,6 +210,81 @@ bool checkTransforms(std::string& failure) {
     return true;
 }
 
+// Our scaled and flipped copies against SDL's own, pixel for pixel: a picture with every alpha,
+// over a striped backdrop, through each blend, tint and opacity, across the output's edges.
+bool checkAgainstSdl(std::string& failure) {
+    Bench b;
+    constexpr int kSide = 150;
+    SDL_Texture* tex = makeTexture(b.sdl, kSide, kSide, [](int x, int y) {
+        return SDL_Color{static_cast<Uint8>(x * 255 / kSide), static_cast<Uint8>(y * 255 / kSide),
+                         static_cast<Uint8>((x * 7 + y * 3) % 256), static_cast<Uint8>((x + 2 * y) % 256)};
+    });
+    Texture picture{"check", {kSide, kSide}, {{0, 0}, {kSide, kSide}}, tex, false};
+    struct Case {
+        const char* name;
+        float scaleX, scaleY;
+        Point at;  // bottom left, in canvas points
+        Color3 tint = {};
+        uint8_t opacity = 255;
+        BlendMode blend = BlendMode::Alpha;
+    };
+    const Case cases[] = {
+        {"grown", 1.37f, 1.1f, {100, 300}},
+        {"shrunk, half opacity", 0.63f, 0.9f, {233.3f, 411.7f}, {}, 128},
+        {"tinted and flipped x", -1.2f, 1, {400, 200}, {200, 120, 60}},
+        {"additive, flipped y", 0.9f, -1.05f, {120, 900}, {}, 200, BlendMode::Additive},
+        {"unblended, both flipped", -0.77f, -0.8f, {500, 700}, {}, 255, BlendMode::None},
+        {"across the left and top edges", 1.6f, 1.6f, {-80.5f, 1000.25f}, {255, 255, 255}, 230},
+        {"across the right and bottom edges", 1.25f, 0.95f, {560.6f, -40.4f}},
+    };
+    std::vector<Uint32> ours(static_cast<size_t>(kW) * kH);
+    bool ok = true;
+    for (const Case& c : cases) {
+        // Once by the renderer into its software target, once by SDL alone.
+        for (SDL_Surface* target : {b.surface, static_cast<SDL_Surface*>(nullptr)}) {
+            b.renderer.setSoftwareTarget(target);
+            b.renderer.beginFrame({40, 90, 160, 255});
+            for (int i = 0; i < 8; ++i)
+                b.renderer.fillRect({{i * 80.0f, 0}, {40, static_cast<float>(kH)}}, {230, 200, static_cast<Uint8>(i * 30), 255});
+            TextureDraw d;
+            d.texture = &picture;
+            d.source = {{0, 0}, {kSide, kSide}};
+            d.toCanvas = {c.scaleX, 0, 0, c.scaleY, c.at.x + (c.scaleX < 0 ? -c.scaleX * kSide : 0),
+                          c.at.y + (c.scaleY < 0 ? -c.scaleY * kSide : 0)};
+            d.tint = c.tint;
+            d.opacity = c.opacity;
+            d.blend = c.blend;
+            b.renderer.drawTexture(d);
+            SDL_RenderFlush(b.sdl);
+            if (!target) break;
+            if (b.renderer.lastCall() != sdl::DrawCall::Scaled) {
+                failure = std::string(c.name) + ": not copied by the renderer itself";
+                ok = false;
+                break;
+            }
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) ours[static_cast<size_t>(y) * kW + x] = b.pixel(x, y);
+        }
+        if (!ok) break;
+        // SDL blends a flipped copy with its approximate unscaled blender.
+        const int tolerance = c.scaleX < 0 || c.scaleY < 0 ? 2 : 1;
+        for (int y = 0; y < kH && ok; ++y)
+            for (int x = 0; x < kW && ok; ++x) {
+                Uint32 p = ours[static_cast<size_t>(y) * kW + x], q = b.pixel(x, y);
+                for (int shift = 0; shift < 24; shift += 8)
+                    if (std::abs(static_cast<int>(p >> shift & 255) - static_cast<int>(q >> shift & 255)) > tolerance) {
+                        failure = std::string(c.name) + ": pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                                  ") differs from SDL's copy";
+                        ok = false;
+                        break;
+                    }
+            }
+    }
+    b.renderer.setSoftwareTarget(b.surface);
+    SDL_DestroyTexture(tex);
+    return ok;
+}
+
 // --- BM_RenderScene -----------------------------------------------------------------------------
 
 struct SceneSprite {
@@ -213,7 +295,7 @@ struct SceneSprite {
 
 void BM_RenderScene(benchmark::State& state) {
     std::string failure;
-    if (!checkTransforms(failure)) {
+    if (!checkTransforms(failure) || !checkAgainstSdl(failure)) {
         state.SkipWithError(failure.c_str());
         return;
     }
@@ -292,15 +374,14 @@ void BM_RenderScene(benchmark::State& state) {
     long frames = 0;
     b.drawFrame();  // warm up
     drawRaw();
-    long before = allocations.load();
-    long rawAllocations = 0;
+    long ourAllocations = 0;
     for (auto _ : state) {
+        long a = allocations.load();
         auto t0 = Clock::now();
         b.drawFrame();
         auto t1 = Clock::now();
-        long a = allocations.load();
+        ourAllocations += allocations.load() - a;
         drawRaw();
-        rawAllocations += allocations.load() - a;
         auto t2 = Clock::now();
         oursSec += std::chrono::duration<double>(t1 - t0).count();
         rawSec += std::chrono::duration<double>(t2 - t1).count();
@@ -309,7 +390,7 @@ void BM_RenderScene(benchmark::State& state) {
     state.counters["ours_ms"] = oursSec / frames * 1e3;
     state.counters["raw_ms"] = rawSec / frames * 1e3;
     state.counters["vs_raw"] = oursSec / rawSec;
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations.load() - before - rawAllocations) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(ourAllocations) / frames;
     b.director.reset();
     SDL_DestroyTexture(overlay);
     SDL_DestroyTexture(prop);
@@ -324,26 +405,40 @@ void BM_BusiestScreen(benchmark::State& state) {
     constexpr int kSamples = 60;
     double worstMs = 0;
     std::string worst;
+    std::vector<std::pair<std::string_view, double>> costs;
+    long drawAllocations = 0, frames = 0;
     for (auto _ : state) {
+        costs.clear();
         for (auto name : sceneNames()) {
             Bench b;
             b.director->runWithScene(createSceneByName(name));
             for (int i = 0; i < static_cast<int>(kSettleSec * 60); ++i) b.director->tick(1.0f / 60);
             std::vector<double> ms;
+            ms.reserve(kSamples);
             for (int i = 0; i < kSamples; ++i) {
+                long a = allocations.load();
                 auto t0 = Clock::now();
                 b.drawFrame();
                 ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+                drawAllocations += allocations.load() - a;
+                ++frames;
                 b.director->tick(1.0f / 60);
             }
             std::nth_element(ms.begin(), ms.begin() + kSamples / 2, ms.end());
+            costs.push_back({name, ms[kSamples / 2]});
             if (ms[kSamples / 2] > worstMs) {
                 worstMs = ms[kSamples / 2];
                 worst = std::string(name);
             }
         }
     }
+    // Every screen once, costliest first, so a screen creeping up is seen before it is the worst.
+    std::sort(costs.begin(), costs.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::printf("median frame_ms of every screen:\n");
+    for (const auto& [name, cost] : costs) std::printf("  %-28.*s %6.2f\n", static_cast<int>(name.size()), name.data(), cost);
+    std::fflush(stdout);
     state.counters["frame_ms"] = worstMs;
+    state.counters["allocs_per_frame"] = static_cast<double>(drawAllocations) / frames;
     state.SetLabel(worst);
 }
 BENCHMARK(BM_BusiestScreen)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -24,6 +24,82 @@ SDL_BlendMode sdlBlend(BlendMode mode, SDL_Texture* tex, uint8_t opacity) {
     return SDL_BLENDMODE_BLEND;
 }
 
+// How a picture's pixels land on the target, as SDL's software blitters do it: colour and alpha
+// modulated first, then copied, blended or added.
+struct PixelMode {
+    SDL_BlendMode mode;
+    uint32_t alpha, r, g, b;  // modulation, 255 = none
+    bool modulated() const { return (alpha & r & g & b) != 255; }
+};
+
+PixelMode pixelMode(const TextureDraw& draw, SDL_Texture* tex) {
+    return {sdlBlend(draw.blend, tex, draw.opacity), draw.opacity, draw.tint.r, draw.tint.g, draw.tint.b};
+}
+
+template <SDL_BlendMode Mode, bool Modulated>
+inline void putPixel(Uint32& d, Uint32 s, const PixelMode& pm) {
+    if constexpr (Mode == SDL_BLENDMODE_NONE && !Modulated) {
+        d = s;
+    } else {
+        uint32_t sa = s >> 24, sr = s >> 16 & 255, sg = s >> 8 & 255, sb = s & 255;
+        if constexpr (Modulated) {
+            sr = sr * pm.r / 255;
+            sg = sg * pm.g / 255;
+            sb = sb * pm.b / 255;
+            sa = sa * pm.alpha / 255;
+        }
+        if constexpr (Mode == SDL_BLENDMODE_NONE) {
+            d = sa << 24 | sr << 16 | sg << 8 | sb;
+        } else {
+            if (sa == 0) return;
+            if (Mode == SDL_BLENDMODE_BLEND && sa == 255) {
+                d = 0xff000000u | sr << 16 | sg << 8 | sb;
+                return;
+            }
+            uint32_t da = d >> 24, dr = d >> 16 & 255, dg = d >> 8 & 255, db = d & 255;
+            if (sa != 255) {
+                sr = sr * sa / 255;
+                sg = sg * sa / 255;
+                sb = sb * sa / 255;
+            }
+            if constexpr (Mode == SDL_BLENDMODE_ADD) {
+                dr = std::min(255u, dr + sr);
+                dg = std::min(255u, dg + sg);
+                db = std::min(255u, db + sb);
+            } else {
+                uint32_t keep = 255 - sa;
+                dr = sr + dr * keep / 255;
+                dg = sg + dg * keep / 255;
+                db = sb + db * keep / 255;
+                da = sa + da * keep / 255;
+            }
+            d = da << 24 | dr << 16 | dg << 8 | db;
+        }
+    }
+}
+
+// dst[x] for x in [x0, x1) takes the source pixel texel(x), by pm.
+template <SDL_BlendMode Mode, bool Modulated, class Texel>
+void putRowAs(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel& texel) {
+    for (int x = x0; x < x1; ++x) putPixel<Mode, Modulated>(dst[x], texel(x), pm);
+}
+
+template <class Texel>
+void putRow(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel&& texel) {
+    bool mod = pm.modulated();
+    switch (pm.mode) {
+        case SDL_BLENDMODE_NONE:
+            return mod ? putRowAs<SDL_BLENDMODE_NONE, true>(dst, x0, x1, pm, texel)
+                       : putRowAs<SDL_BLENDMODE_NONE, false>(dst, x0, x1, pm, texel);
+        case SDL_BLENDMODE_ADD:
+            return mod ? putRowAs<SDL_BLENDMODE_ADD, true>(dst, x0, x1, pm, texel)
+                       : putRowAs<SDL_BLENDMODE_ADD, false>(dst, x0, x1, pm, texel);
+        default:
+            return mod ? putRowAs<SDL_BLENDMODE_BLEND, true>(dst, x0, x1, pm, texel)
+                       : putRowAs<SDL_BLENDMODE_BLEND, false>(dst, x0, x1, pm, texel);
+    }
+}
+
 }  // namespace
 
 void markOpaque(SDL_Texture* texture) { SDL_SetTextureUserData(texture, &opaqueTag); }
@@ -107,13 +183,14 @@ void SdlRenderer::drawTexture(const TextureDraw& draw) {
     SDL_SetTextureColorMod(tex, draw.tint.r, draw.tint.g, draw.tint.b);
     SDL_SetTextureAlphaMod(tex, draw.opacity);
     if (upright) {
-        drawCopy(tex, m, r, trim.size);
+        drawCopy(tex, m, r, trim.size, draw);
     } else {
         drawRotated(tex, m, r);
     }
 }
 
-void SdlRenderer::drawCopy(SDL_Texture* tex, const Affine& m, const TexelRange& r, Size pixels) {
+void SdlRenderer::drawCopy(SDL_Texture* tex, const Affine& m, const TexelRange& r, Size pixels,
+                           const TextureDraw& draw) {
     // x = a*u + tx and y = d*v + ty. Clip the texel range to the output first: SDL would otherwise
     // scale through a temporary surface.
     auto axis = [](float k, float t, float lo, float hi, float limit, float texels, int& s0, int& s1,
@@ -139,12 +216,66 @@ void SdlRenderer::drawCopy(SDL_Texture* tex, const Affine& m, const TexelRange& 
     SDL_Rect src{su0, sv0, su1 - su0, sv1 - sv0};
     SDL_FRect dst{left, top, right - left, bottom - top};
     int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
+    // The pixels SDL's software copy would cover: each of its numbers truncated.
+    SDL_Rect covered{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                     static_cast<int>(dst.h)};
+    bool stored = covered.w == src.w && covered.h == src.h;
+    if ((!stored || flip != 0) && drawScaled(tex, src, covered, m.a < 0, m.d < 0, draw)) return;
     lastCall_ = DrawCall::Copy;
     if (flip == 0) {
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
     } else {
         SDL_RenderCopyExF(renderer_, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     }
+}
+
+const Uint8* SdlRenderer::lockForReading(SDL_Texture* tex, int& pitch) {
+    if (!target_ || target_->format->format != kTextureFormat) return nullptr;
+    int access = 0;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(tex, &format, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        format != kTextureFormat)
+        return nullptr;
+    void* texels = nullptr;
+    if (SDL_LockTexture(tex, nullptr, &texels, &pitch) != 0) return nullptr;
+    return static_cast<const Uint8*>(texels);
+}
+
+bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, bool flipX, bool flipY,
+                             const TextureDraw& draw) {
+    int texPitch = 0;
+    const Uint8* texels = lockForReading(tex, texPitch);
+    if (!texels) return false;
+    if (dst.w <= 0 || dst.h <= 0 || dst.x < 0 || dst.y < 0 || dst.x + dst.w > target_->w ||
+        dst.y + dst.h > target_->h) {
+        // Too thin to cover a pixel, or not clipped to this target: left to SDL.
+        SDL_UnlockTexture(tex);
+        return false;
+    }
+    // Earlier draws are still queued: they go first.
+    SDL_RenderFlush(renderer_);
+    // Nearest texels in 16.16 fixed point from each pixel's centre, as SDL's scaled blits step;
+    // a flip takes the unflipped copy's pixels in mirror order, as SDL's flipped copy does.
+    const int32_t stepX = (src.w << 16) / dst.w, stepY = (src.h << 16) / dst.h;
+    const int32_t startX = stepX / 2 + (flipX ? (dst.w - 1) * stepX : 0);
+    const int32_t startY = stepY / 2 + (flipY ? (dst.h - 1) * stepY : 0);
+    const int32_t dirX = flipX ? -stepX : stepX, dirY = flipY ? -stepY : stepY;
+    const PixelMode pm = pixelMode(draw, tex);
+    auto* dstBase = static_cast<Uint8*>(target_->pixels) + dst.y * target_->pitch;
+    int32_t posY = startY;
+    for (int y = 0; y < dst.h; ++y, posY += dirY) {
+        auto* row = reinterpret_cast<const Uint32*>(texels + (src.y + (posY >> 16)) * texPitch) + src.x;
+        auto* out = reinterpret_cast<Uint32*>(dstBase + y * target_->pitch) + dst.x;
+        int32_t posX = startX;
+        putRow(out, 0, dst.w, pm, [&](int) {
+            Uint32 s = row[posX >> 16];
+            posX += dirX;
+            return s;
+        });
+    }
+    SDL_UnlockTexture(tex);
+    lastCall_ = DrawCall::Scaled;
+    return true;
 }
 
 void SdlRenderer::drawRotated(SDL_Texture* tex, const Affine& m, const TexelRange& r) {
@@ -181,19 +312,16 @@ void SdlRenderer::drawGeometry(SDL_Texture* tex, const Affine& m, const TexelRan
 }
 
 bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange& r, const TextureDraw& draw) {
-    if (!target_ || target_->format->format != kTextureFormat) return false;
-    int access = 0;
-    Uint32 format = 0;
-    if (SDL_QueryTexture(tex, &format, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
-        format != kTextureFormat)
-        return false;
     Affine inv = m.inverted();
-    if (inv.a == 0 && inv.b == 0 && inv.c == 0 && inv.d == 0) return true;  // flat: nothing to draw
+    int texPitch = 0;
+    const Uint8* srcBase = lockForReading(tex, texPitch);
+    if (!srcBase) return false;
+    if (inv.a == 0 && inv.b == 0 && inv.c == 0 && inv.d == 0) {  // flat: nothing to draw
+        SDL_UnlockTexture(tex);
+        return true;
+    }
     // Earlier draws are still queued: they go first.
     SDL_RenderFlush(renderer_);
-    void* texels = nullptr;
-    int texPitch = 0;
-    if (SDL_LockTexture(tex, nullptr, &texels, &texPitch) != 0) return false;
 
     Point c[4] = {m.apply({r.u0, r.v0}), m.apply({r.u1, r.v0}), m.apply({r.u0, r.v1}), m.apply({r.u1, r.v1})};
     float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
@@ -202,11 +330,8 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
     int iu0 = static_cast<int>(std::floor(r.u0)), iu1 = static_cast<int>(std::ceil(r.u1)) - 1;
     int iv0 = static_cast<int>(std::floor(r.v0)), iv1 = static_cast<int>(std::ceil(r.v1)) - 1;
 
-    SDL_BlendMode mode = sdlBlend(draw.blend, tex, draw.opacity);
-    bool tinted = !(draw.tint == Color3{});
-    const uint32_t alphaMod = draw.opacity, tr = draw.tint.r, tg = draw.tint.g, tb = draw.tint.b;
+    const PixelMode pm = pixelMode(draw, tex);
     auto* dstBase = static_cast<Uint8*>(target_->pixels);
-    auto* srcBase = static_cast<const Uint8*>(texels);
 
     for (int y = y0; y < y1; ++y) {
         // Texel under the centre of pixel (x, y): base + step * x.
@@ -229,40 +354,12 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
         if (xe <= xs) continue;
         auto* dst = reinterpret_cast<Uint32*>(dstBase + y * target_->pitch);
         float u = uBase + inv.a * xs, v = vBase + inv.b * xs;
-        for (int x = xs; x < xe; ++x, u += inv.a, v += inv.b) {
+        putRow(dst, xs, xe, pm, [&](int) {
             int iu = std::clamp(static_cast<int>(u), iu0, iu1), iv = std::clamp(static_cast<int>(v), iv0, iv1);
-            uint32_t s = reinterpret_cast<const Uint32*>(srcBase + iv * texPitch)[iu];
-            if (mode == SDL_BLENDMODE_NONE && !tinted) {
-                dst[x] = s;
-                continue;
-            }
-            uint32_t sa = (s >> 24) * alphaMod / 255;
-            uint32_t sr = s >> 16 & 255, sg = s >> 8 & 255, sb = s & 255;
-            if (tinted) {
-                sr = sr * tr / 255;
-                sg = sg * tg / 255;
-                sb = sb * tb / 255;
-            }
-            if (mode == SDL_BLENDMODE_NONE) {
-                dst[x] = (s & 0xff000000u) | sr << 16 | sg << 8 | sb;
-                continue;
-            }
-            if (sa == 0) continue;
-            uint32_t d = dst[x];
-            uint32_t da = d >> 24, dr = d >> 16 & 255, dg = d >> 8 & 255, db = d & 255;
-            if (mode == SDL_BLENDMODE_ADD) {
-                dr = std::min(255u, dr + sr * sa / 255);
-                dg = std::min(255u, dg + sg * sa / 255);
-                db = std::min(255u, db + sb * sa / 255);
-            } else {
-                uint32_t keep = 255 - sa;
-                dr = (sr * sa + dr * keep) / 255;
-                dg = (sg * sa + dg * keep) / 255;
-                db = (sb * sa + db * keep) / 255;
-                da = sa + da * keep / 255;
-            }
-            dst[x] = da << 24 | dr << 16 | dg << 8 | db;
-        }
+            u += inv.a;
+            v += inv.b;
+            return reinterpret_cast<const Uint32*>(srcBase + iv * texPitch)[iu];
+        });
     }
     SDL_UnlockTexture(tex);
     lastCall_ = DrawCall::Mapped;

@@ -11,7 +11,8 @@ namespace engine::sdl {
 // Which SDL call a transform needs.
 enum class DrawCall : uint8_t {
     Skip,      // nothing visible
-    Copy,      // upright, maybe flipped: a plain (scaled) copy
+    Copy,      // upright at its stored size: SDL's own copy
+    Scaled,    // upright, scaled or flipped, into a software target: copied pixel by pixel
     Rotated,   // a rotation with per-axis scale and flip
     Geometry,  // a true skew: two textured triangles
     Mapped,    // a large turned or skewed picture, mapped pixel by pixel into a software target
@@ -30,8 +31,9 @@ public:
     explicit SdlRenderer(SDL_Renderer* renderer, Size canvas = {kCanvasWidth, kCanvasHeight});
 
     void setCanvasSize(Size canvas) { canvas_ = canvas; }
-    // The software renderer's target surface (kTextureFormat). Given, turned pictures of more
-    // than kMappedTexels are drawn into it directly: SDL would turn a whole copy of each first.
+    // The software renderer's target surface (kTextureFormat). Given, scaled and flipped upright
+    // pictures and turned ones of more than kMappedTexels are drawn into it directly: SDL scales a
+    // blended picture pixel by pixel through a slow general path, and turns a whole copy first.
     void setSoftwareTarget(SDL_Surface* target) { target_ = target; }
     static constexpr int kMappedTexels = 256 * 256;
     Size canvasSize() const { return canvas_; }
@@ -51,7 +53,12 @@ private:
     struct TexelRange {
         float u0, v0, u1, v1;
     };
-    void drawCopy(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r, Size pixels);
+    void drawCopy(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r, Size pixels,
+                  const TextureDraw& draw);
+    bool drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Rect& dst, bool flipX, bool flipY,
+                    const TextureDraw& draw);
+    // The stored pixels of a texture this renderer may read, or null.
+    const Uint8* lockForReading(SDL_Texture* tex, int& pitch);
     void drawRotated(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r);
     void drawGeometry(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r, Size pixels,
                       const TextureDraw& draw);
