@@ -27,6 +27,12 @@ void MenuItemImage::setSelected(bool pressed) {
     pressed_->setVisible(pressed);
 }
 
+// A held item that leaves its scene is let go at once: the menu must not touch it again, as it is
+// destroyed at the end of the frame.
+void MenuItemImage::onExit() {
+    if (holder_) holder_->hold(nullptr);
+}
+
 void MenuItemImage::activate() {
     if (enabled_ && callback_) {
         // The callback may replace this item's callback; keep the one we run alive.
@@ -41,7 +47,7 @@ Menu::Menu() {
         .began =
             [this](const Touch& t) {
                 if (!enabled_ || !isHittable()) return false;
-                active_ = itemAt(t.location);
+                hold(itemAt(t.location));
                 if (!active_) return false;
                 active_->setSelected(true);
                 return true;
@@ -53,7 +59,7 @@ Menu::Menu() {
         .ended =
             [this](const Touch& t) {
                 MenuItemImage* item = active_;
-                active_ = nullptr;
+                hold(nullptr);
                 if (!item) return;
                 item->setSelected(false);
                 if (enabled_ && itemAt(t.location) == item) item->activate();
@@ -61,9 +67,15 @@ Menu::Menu() {
         .cancelled =
             [this](const Touch&) {
                 if (active_) active_->setSelected(false);
-                active_ = nullptr;
+                hold(nullptr);
             },
     });
+}
+
+void Menu::hold(MenuItemImage* item) {
+    if (active_) active_->holder_ = nullptr;
+    active_ = item;
+    if (active_) active_->holder_ = this;
 }
 
 std::unique_ptr<Menu> Menu::create() { return std::make_unique<Menu>(); }

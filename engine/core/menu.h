@@ -7,6 +7,7 @@
 
 namespace engine {
 
+class Menu;
 class MenuItemImage;
 using MenuCallback = std::function<void(Node* sender)>;
 
@@ -25,9 +26,13 @@ public:
     Sprite* normalImage() const { return normal_; }
     Sprite* pressedImage() const { return pressed_; }
 
+    void onExit() override;
+
 private:
+    friend class Menu;
     Sprite* normal_ = nullptr;
     Sprite* pressed_ = nullptr;
+    Menu* holder_ = nullptr;  // the menu whose touch holds this item, told when the item leaves
     MenuCallback callback_;
     bool enabled_ = true;
     bool selected_ = false;
@@ -44,7 +49,9 @@ public:
     bool isEnabled() const { return enabled_; }
 
 private:
+    friend class MenuItemImage;
     MenuItemImage* itemAt(Point canvasPoint) const;
+    void hold(MenuItemImage* item);
     MenuItemImage* active_ = nullptr;
     bool enabled_ = true;
 };

@@ -153,6 +153,20 @@ TEST(Dispatch, AListenerThatRemovesItsOwnNodeIsSafe) {
     EXPECT_TRUE(f.layer->children().empty());
 }
 
+TEST(Dispatch, AButtonRemovedWhileHeldNeitherFiresNorIsTouchedAgain) {
+    for (bool endOnIt : {true, false}) {
+        Fixture f;
+        int fired = 0;
+        MenuItemImage* item = f.button({100, 100}, fired);
+        f.h.down({100, 100});
+        item->removeFromParent();
+        f.h.frame();  // the item is gone for good at the end of the frame
+        f.h.move({endOnIt ? 100.f : 300.f, 100});
+        f.h.up({endOnIt ? 100.f : 300.f, 100});
+        EXPECT_EQ(fired, 0) << (endOnIt ? "released where it was" : "released elsewhere");
+    }
+}
+
 // A step that is reached by a touch or a key may hand its node the next step's listener; the
 // running listener must survive its node's list growing under it. (Small captures, so the
 // listener lives inside the list's own storage.)
