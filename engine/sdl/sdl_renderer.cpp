@@ -220,7 +220,11 @@ void SdlRenderer::drawCopy(SDL_Texture* tex, const Affine& m, const TexelRange& 
     SDL_Rect covered{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                      static_cast<int>(dst.h)};
     bool stored = covered.w == src.w && covered.h == src.h;
-    if ((!stored || flip != 0) && drawScaled(tex, src, covered, m.a < 0, m.d < 0, draw)) return;
+    // SDL's own stretch is as fast for a plain opaque copy; anything blended, tinted or flipped
+    // would go through its slow paths.
+    bool plain = flip == 0 && draw.opacity == 255 && draw.tint == Color3{} &&
+                 sdlBlend(draw.blend, tex, draw.opacity) == SDL_BLENDMODE_NONE;
+    if ((flip != 0 || (!stored && !plain)) && drawScaled(tex, src, covered, m.a < 0, m.d < 0, draw)) return;
     lastCall_ = DrawCall::Copy;
     if (flip == 0) {
         SDL_RenderCopyF(renderer_, tex, &src, &dst);

@@ -11,8 +11,8 @@ namespace engine::sdl {
 // Which SDL call a transform needs.
 enum class DrawCall : uint8_t {
     Skip,      // nothing visible
-    Copy,      // upright at its stored size: SDL's own copy
-    Scaled,    // upright, scaled or flipped, into a software target: copied pixel by pixel
+    Copy,      // upright: SDL's own copy (at the stored size, or a plain opaque stretch)
+    Scaled,    // upright, blended and scaled, or flipped, into a software target: copied by us
     Rotated,   // a rotation with per-axis scale and flip
     Geometry,  // a true skew: two textured triangles
     Mapped,    // a large turned or skewed picture, mapped pixel by pixel into a software target
