@@ -114,6 +114,7 @@ private:
     void pinOver(engine::Point at);
     void pinPlaced(int k);
     void pinsComplete();
+    void hintScissors();
     void startCut();
     void slideScrap(int cut);
     void cutEnd(int cut);

@@ -78,16 +78,19 @@ void TailoringScene::ironOver(Point at) {
     iron_->runAction(seq(delay(kIronLingerSec), scaleTo(kIronHomeSec, kToolScale)));
 }
 
-// The marks fade in even where pins already stand; those marks stay hidden.
+// The marks fade in even where pins already stand; those marks stay hidden. Where the pins
+// went on first, the scissors have waited for the ironing and now hint; the pin button, with
+// nothing left to give, does not.
 void TailoringScene::ironingEnd() {
     if (marksFaded_) return;
     marksFaded_ = true;
     clearBusy();
+    hintScissors();
     for (int k = 0; k < kPins; ++k) {
         const bool hints = layout_.pinButtonHintsAfterMarks && k == kLastMarkToFade;
         auto pop = call([this, hints] {
             audio().playEffect(kPopSound);
-            if (hints) startHintPulse(pinButton_, kBigToolPulse);
+            if (hints && !pinsDone_) startHintPulse(pinButton_, kBigToolPulse);
         });
         marks_[k]->runAction(seq(delay(kMarkFadeWaitSec[k]), fadeIn(kMarkFadeSec), std::move(pop)));
     }
@@ -120,7 +123,13 @@ void TailoringScene::pinPlaced(int k) {
 
 void TailoringScene::pinsComplete() {
     audio().playEffect(kSparkSound);
-    startHint(scissors_, layout_.scissorsHint);
+    hintScissors();
+}
+
+// The scissors hint only once they cut, after the pins and the ironing, and not once a quick tap
+// has started the first cut.
+void TailoringScene::hintScissors() {
+    if (pinsDone_ && ironDone_ && !scissorsBusy_ && nextCut() == 1) startHint(scissors_, layout_.scissorsHint);
 }
 
 // --- Step 4: cutting ----------------------------------------------------------------------------------

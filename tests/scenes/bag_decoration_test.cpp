@@ -133,6 +133,21 @@ TEST_F(BagTest, PinsPlacedBeforeTheIroningKeepTheirMarksHidden) {
     EXPECT_EQ(coins(), 85);
 }
 
+// A hint that asks for a tap the tool would ignore confuses: with the pins on first, the scissors
+// wait for the ironing to rock, and the pin button, empty, no longer rocks after it.
+TEST_F(BagTest, PinsPutOnFirstLeaveTheHintsToTheScissorsOnceTheClothIsIroned) {
+    Scene_Bag_Decoration* s = play.start();
+    for (int k = 1; k <= 4; ++k) play.pin(k);
+    h.step(0.6f);
+    ASSERT_TRUE(s->arePinsDone());
+    EXPECT_EQ(s->scissors()->numberOfRunningActions(), 0) << "the cloth is not ironed yet";
+    play.playThrough(2);
+    EXPECT_EQ(s->pinButton()->numberOfRunningActions(), 0);
+    EXPECT_GT(s->scissors()->numberOfRunningActions(), 0);
+    play.cut(1);
+    EXPECT_EQ(s->nextCut(), 2);
+}
+
 // --- Cutting ----------------------------------------------------------------------------------------------
 
 TEST_F(BagTest, EachTapRunsOneCutAlongItsPath) {

@@ -191,6 +191,19 @@ TEST_F(DressTest, EachTapRunsOneCutAndTapsDuringACutAreIgnored) {
     EXPECT_EQ(h.audio.count("stopAllEffects"), 3 + 4) << "the spots, then each cut's end";
 }
 
+// The last pin still settling, the scissors already cut: their hint must not shrink them on the way.
+TEST_F(DressTest, AQuickTapAfterTheLastPinCutsAtFullSize) {
+    Scene_Dress_Decoration* s = play.start();
+    play.playThrough(2);
+    for (int k = 1; k <= 3; ++k) play.pin(k);
+    play.drag(s->pin(4), kMarks[3]);
+    h.tap(where(s->scissors()));
+    ASSERT_TRUE(s->areScissorsBusy());
+    h.step(kCutSec[0] + 0.1f);
+    EXPECT_EQ(s->nextCut(), 2);
+    EXPECT_FLOAT_EQ(s->scissors()->scale(), 1.0f);
+}
+
 TEST_F(DressTest, CutsSlideTheirScrapsAndLeaveTheScissorsWhereTheyStop) {
     Scene_Dress_Decoration* s = play.start();
     play.playThrough(3);
