@@ -227,9 +227,11 @@ bool checkAgainstSdl(std::string& failure) {
         Color3 tint = {};
         uint8_t opacity = 255;
         BlendMode blend = BlendMode::Alpha;
+        Rect source = {{0, 0}, {kSide, kSide}};
     };
     const Case cases[] = {
         {"grown", 1.37f, 1.1f, {100, 300}},
+        {"part of it, grown and flipped x", -2.1f, 1.3f, {300, 500}, {}, 255, BlendMode::Alpha, {{20, 30}, {90, 70}}},
         {"shrunk, half opacity", 0.63f, 0.9f, {233.3f, 411.7f}, {}, 128},
         {"tinted and flipped x", -1.2f, 1, {400, 200}, {200, 120, 60}},
         {"additive, flipped y", 0.9f, -1.05f, {120, 900}, {}, 200, BlendMode::Additive},
@@ -248,7 +250,7 @@ bool checkAgainstSdl(std::string& failure) {
                 b.renderer.fillRect({{i * 80.0f, 0}, {40, static_cast<float>(kH)}}, {230, 200, static_cast<Uint8>(i * 30), 255});
             TextureDraw d;
             d.texture = &picture;
-            d.source = {{0, 0}, {kSide, kSide}};
+            d.source = c.source;
             d.toCanvas = {c.scaleX, 0, 0, c.scaleY, c.at.x + (c.scaleX < 0 ? -c.scaleX * kSide : 0),
                           c.at.y + (c.scaleY < 0 ? -c.scaleY * kSide : 0)};
             d.tint = c.tint;
