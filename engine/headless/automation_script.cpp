@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -169,6 +170,11 @@ bool parseScript(std::string_view text, std::vector<ScriptEvent>& out, std::stri
 }
 
 bool loadScript(const std::string& path, std::vector<ScriptEvent>& out, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot read script '" + path + "': it is a folder";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read script '" + path + "'";
@@ -176,6 +182,10 @@ bool loadScript(const std::string& path, std::vector<ScriptEvent>& out, std::str
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read script '" + path + "': reading failed";
+        return false;
+    }
     return parseScript(text.str(), out, error);
 }
 

@@ -144,6 +144,10 @@ TEST(ScriptParser, UnreadableFileIsAnErrorNamingIt) {
     std::string error;
     EXPECT_FALSE(loadScript("/nonexistent/script.txt", events, error));
     EXPECT_EQ(error, "cannot read script '/nonexistent/script.txt'");
+    // A folder opens like a file on Linux and reads as nothing: not an empty script.
+    const std::string folder = ::testing::TempDir();
+    EXPECT_FALSE(loadScript(folder, events, error));
+    EXPECT_EQ(error, "cannot read script '" + folder + "': it is a folder");
 }
 
 TEST(ScriptPlayer, TapIsADownAndOneFrameLaterAnUp) {
