@@ -120,10 +120,9 @@ void Director::applyRequests() {
 void Director::updateTicking() {
     for (auto& s : stack_) s->ticking_ = false;
     if (!stack_.empty()) stack_.back()->ticking_ = true;
-    if (transition_.active) {
-        if (transition_.outgoing) transition_.outgoing->ticking_ = true;
-        if (transition_.under) transition_.under->ticking_ = true;
-    }
+    // A replaced scene plays on while it fades out; a pushed-over one is frozen from the push on,
+    // so nothing it has under way can change scenes over the head of the new one.
+    if (transition_.active && transition_.outgoing) transition_.outgoing->ticking_ = true;
 }
 
 void Director::finishTransition() {

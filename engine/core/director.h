@@ -87,7 +87,7 @@ private:
         bool active = false;
         float duration = 0, elapsed = 0;
         std::unique_ptr<Scene> outgoing;  // replaced scene, destroyed when the fade ends
-        Scene* under = nullptr;           // pushed-over scene, frozen when the fade ends
+        Scene* under = nullptr;           // pushed-over scene, frozen from the push on
     };
     void applyRequests();
     void enter(Scene& scene);

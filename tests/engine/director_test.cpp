@@ -56,6 +56,22 @@ TEST(Director, PushFreezesTheSceneUnderneathAndPopResumesItWhereItWas) {
     EXPECT_EQ(h.scene()->layerAs<Probe>(), under);
 }
 
+// Frozen from the push on, fade or not: a callback of the scene underneath that ran during the
+// fade could otherwise change scenes over the head of the one just pushed.
+TEST(Director, APushWithAFadeFreezesTheSceneUnderneathFromItsStart) {
+    Harness h;
+    Probe* under = nullptr;
+    Probe* top = nullptr;
+    h.run(probeScene(&under));
+    h.step(1.0f);
+    h.director().pushScene(probeScene(&top), 1.0f);
+    h.step(2.0f);
+    EXPECT_NEAR(under->actionTime, 1.0, 1e-6);
+    EXPECT_EQ(under->ticks, 5);
+    EXPECT_NEAR(top->actionTime, 2.0, 1e-6);
+    EXPECT_EQ(h.scene()->layerAs<Probe>(), top);
+}
+
 TEST(Director, ReplaceDestroysTheOldSceneAndNoCallbackRunsOnIt) {
     for (float fade : {0.0f, 1.0f}) {
         Harness h;
