@@ -84,30 +84,28 @@ int RecordingHost::count(std::string_view op, std::string_view arg) const {
     return n;
 }
 
-HeaderTextureSource::HeaderTextureSource(std::string assetRoot) : root_(std::move(assetRoot)) {}
+HeaderTextureSource::HeaderTextureSource(std::string assetRoot) : root_(std::move(assetRoot)) {
+    index_.load(root_.empty() ? "." : root_);
+}
 
 const Texture* HeaderTextureSource::texture(std::string_view name) {
     auto it = cache_.find(name);
     if (it != cache_.end()) return &it->second;
-    static AssetIndex index;
-    static std::string indexRoot;
-    if (indexRoot != root_) {
-        index.load(root_);
-        indexRoot = root_;
-    }
     Texture t;
     t.name = name;
     AssetLocator locator(root_);
     auto path = locator.resolve(name);
-    std::string rel = path ? path->substr(root_.size() + 1) : std::string(name);
-    if (auto* e = index.find(rel)) {
+    // The index knows pictures by their path inside the root ("miniGame/x.png").
+    std::string rel = path ? path->substr(root_.empty() ? 0 : root_.size() + 1) : std::string(name);
+    if (auto* e = index_.find(rel)) {
         t.size = e->size;
         t.trim = e->trim;
     } else if (Size s; path && readImageSize(*path, s)) {
         t.size = s;
         t.trim = {{0, 0}, s};
     } else {
-        std::fprintf(stderr, "missing picture: %.*s\n", int(name.size()), name.data());
+        std::fprintf(stderr, "picture '%.*s' not found in %s: drawn as a placeholder (build the assets, "
+                     "or check the name)\n", int(name.size()), name.data(), root_.empty() ? "." : root_.c_str());
         t.size = kPlaceholderSize;
         t.trim = {{0, 0}, kPlaceholderSize};
         t.placeholder = true;

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/asset_index.h"
 #include "engine/core/texture.h"
 #include "engine/services/audio.h"
 #include "engine/services/host.h"
@@ -94,6 +95,7 @@ public:
 
 private:
     std::string root_;
+    AssetIndex index_;
     std::map<std::string, Texture, std::less<>> cache_;
 };
 

@@ -154,6 +154,28 @@ TEST(Assets, DamagedPictureHeadersGiveNoSize) {
     }
 }
 
+TEST(Assets, HeadlessPicturesTakeTheirTrimFromTheIndexOfTheirOwnRoot) {
+    const std::string base = ::testing::TempDir() + "/two_roots";
+    const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                 0, 0, 0, 4, 0, 0, 0, 2, 8, 6, 0, 0, 0};
+    for (const char* root : {"a", "b"}) {
+        std::filesystem::create_directories(base + "/" + root);
+        writeFile(base + "/" + root + "/pic.png", std::string(reinterpret_cast<const char*>(png), sizeof png));
+    }
+    writeFile(base + "/a/index.tsv", "pic.png\t40\t20\t1\t2\t4\t2\n");
+    writeFile(base + "/b/index.tsv", "pic.png\t80\t40\t3\t4\t4\t2\n");
+    headless::HeaderTextureSource a(base + "/a"), b(base + "/b");
+    EXPECT_EQ(a.texture("pic.png")->size, (Size{40, 20}));
+    EXPECT_EQ(b.texture("pic.png")->size, (Size{80, 40}));
+    // An empty root is the working folder.
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(base + "/b");
+    headless::HeaderTextureSource here("");
+    const Size hereSize = here.texture("pic.png")->size;
+    std::filesystem::current_path(cwd);
+    EXPECT_EQ(hereSize, (Size{80, 40}));
+}
+
 TEST(Assets, IndexRowsThatDoNotFitTheirPictureAreIgnored) {
     std::string root = ::testing::TempDir() + "/index_root";
     std::filesystem::create_directories(root);
