@@ -82,8 +82,10 @@ void MyClass::OpenClose(Sprite* sprite, std::string first, std::string second) {
 void MyClass::Sparking(ParticleSystem* effect, int n) {
     effect->resetSystem();
     audio().playEffect(kSparkSound);
-    const int r = engine::random().rand() % n;
-    if (r >= 0 && r < static_cast<int>(kCheers.size())) audio().playEffect(kCheers[r]);
+    if (n > 0) {  // with no cheer to pick from, the sparkle alone
+        const int r = engine::random().rand() % n;
+        if (r < static_cast<int>(kCheers.size())) audio().playEffect(kCheers[r]);
+    }
     effect->runAction(seq(delay(kSparkSec), call([effect] { effect->stopSystem(); })));
 }
 

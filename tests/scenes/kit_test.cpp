@@ -149,6 +149,13 @@ TEST_F(KitTest, SparkingCheersWithOneOfTheFirstNClipsAndStopsAfterASecond) {
     }
     EXPECT_EQ(cheers, (std::set<std::string>{"m_random_1.mp3", "m_random_2.mp3", "m_random_3.mp3",
                                              "m_random_4.mp3", "m_random_5.mp3"}));
+    for (int none : {0, -3}) {  // no cheer to pick from: the sparkle alone, and no division by zero
+        h.audio.clear();
+        MyClass::Sparking(fx, none);
+        ASSERT_EQ(h.audio.calls.size(), 1u) << none;
+        EXPECT_EQ(h.audio.calls[0].file, "m_sparking.mp3");
+        fx->stopAllActions();
+    }
     MyClass::Sparking(fx, 8);
     EXPECT_TRUE(fx->isActive());
     at(h.time() + 0.99);
