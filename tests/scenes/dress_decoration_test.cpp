@@ -94,6 +94,24 @@ TEST_F(DressTest, ASprayLetGoBeforeASpotGoesBackAndCleansNothing) {
 
 // --- Ironing ---------------------------------------------------------------------------------------------
 
+// The hand that comes with the iron points right of the dress; ironing where it points, at either
+// end of its bob, smooths the wrinkle.
+TEST_F(DressTest, IroningWhereTheHintHandPointsWorks) {
+    Scene_Dress_Decoration* s = play.start();
+    play.playThrough(1);
+    const Point fingertip = kSpots[1] + Point{0, 100} + Point{-25, -79};  // the hand's centre at rest, then its tip
+    for (Point bob : {Point{0, 0}, Point{30, 30}}) {
+        const Point shown = fingertip + bob;
+        h.down(where(s->iron()));
+        ASSERT_TRUE(s->spotHand(2)->isVisible());
+        rub(h, shown, 1);
+        EXPECT_FALSE(s->spotHand(2)->isVisible()) << shown.x << ", " << shown.y << " is not on the wrinkle";
+        h.up(shown);
+        h.step(1.1f);
+    }
+    EXPECT_EQ(s->wrinkleCounter(), 253);
+}
+
 TEST_F(DressTest, IroningTakesTwoHundredAndTwentySixMovesAndKeepsItsProgress) {
     Scene_Dress_Decoration* s = play.start();
     play.playThrough(1);

@@ -359,17 +359,20 @@ def write_dress_cloth():
 
 
 def write_wrinkle():
-    """Creases in the middle of a 260 x 280 box; the lines stay within 65 points of the centre across,
-    so the same picture sits on the dress at (320, 648) and on the bag cloth at (520, 648)."""
-    W, H = 260, 280
+    """Creases in the middle of a 400 x 280 box; the lines stay within 65 points of the centre across,
+    so the same picture sits on the dress at (320, 648) and on the bag cloth at (520, 648). The box is
+    what the iron is tested against: it reaches out to where the hint hand shown with the iron points
+    (dirt spot 2, right of the dress), so ironing where the hand shows works."""
+    W, H = 400, 280
+    c = W / 2
     s = []
     for (y, amp, w) in ((60, 10, 110), (100, 12, 120), (140, 10, 124), (180, 12, 118), (220, 9, 104)):
-        x0, x1 = 130 - w / 2, 130 + w / 2
-        d = f'M {x0} {y} Q {x0 + w * 0.25} {y - amp} {130} {y} T {x1} {y}'
+        x0, x1 = c - w / 2, c + w / 2
+        d = f'M {x0} {y} Q {x0 + w * 0.25} {y - amp} {c} {y} T {x1} {y}'
         s.append(f'<path d="{d}" fill="none" stroke="{O}" stroke-width="7" stroke-linecap="round" opacity="0.35"/>')
-        d2 = f'M {x0 + 8} {y + 7} Q {x0 + w * 0.25 + 4} {y - amp + 7} {130} {y + 7} T {x1 - 8} {y + 7}'
+        d2 = f'M {x0 + 8} {y + 7} Q {x0 + w * 0.25 + 4} {y - amp + 7} {c} {y + 7} T {x1 - 8} {y + 7}'
         s.append(f'<path d="{d2}" fill="none" stroke="{WHITE}" stroke-width="5" stroke-linecap="round" opacity="0.75"/>')
-    for (x, y) in ((90, 80), (170, 160), (110, 200)):
+    for (x, y) in ((c - 40, 80), (c + 40, 160), (c - 20, 200)):
         s.append(f'<path d="M {x} {y} l 16 -10 M {x + 4} {y + 10} l 14 -8" stroke="{O}" stroke-width="4" stroke-linecap="round" opacity="0.3"/>')
     out('sdd_wrinkle.png', W, H, ''.join(s))
 
