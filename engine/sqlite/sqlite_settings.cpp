@@ -26,9 +26,12 @@ constexpr const char* kUpsert =
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kSelect = "SELECT key, type, value FROM settings";
 
+// Our own writes never break our own table's constraints, so a table with our columns whose
+// constraint refuses them has a damaged schema. (A table with other columns is another
+// program's, and is left alone.)
 bool isDamage(int rc) {
     const int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CONSTRAINT;
 }
 
 std::string envDir(const char* name) {

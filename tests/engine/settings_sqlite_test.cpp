@@ -286,6 +286,39 @@ TEST_F(SqliteSettingsTest, ADamagedFileIsMovedAsideAndTheGameStartsFromDefaults)
     }
 }
 
+// A flipped byte in the schema's check leaves a readable file that refuses every write: that is
+// damage too, or nothing would ever be saved again.
+TEST_F(SqliteSettingsTest, OurTableWithADamagedCheckIsMovedAsideAndItsValuesKept) {
+    const struct {
+        const char* name;
+        const char* sql;
+        int32_t kept;  // what the fresh store still holds of the old file
+    } cases[] = {
+        {"type check damaged",
+         "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN ('ixt', 'bool')),"
+         " value INTEGER NOT NULL) WITHOUT ROWID; INSERT INTO settings VALUES ('coin', 'bool', 5);",
+         5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& f : asideFiles(dir)) fs::remove(f);
+        fs::remove(store);
+        ASSERT_TRUE(RawDb(store).exec(c.sql));
+        testing::internal::CaptureStderr();
+        {
+            SqliteSettings s(store.string());
+            s.setInt("level", 3);
+        }
+        const auto said = lines(testing::internal::GetCapturedStderr());
+        EXPECT_FALSE(asideFiles(dir).empty());
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find("damaged"), std::string::npos) << said[0];
+        SqliteSettings again(store.string());
+        EXPECT_EQ(again.getInt("level", -1), 3);
+        EXPECT_EQ(again.getInt("coin", -1), c.kept);
+    }
+}
+
 TEST_F(SqliteSettingsTest, ASecondDamagedFileNeverOverwritesTheFirstOneMovedAside) {
     testing::internal::CaptureStderr();
     writeFile(store, "first damaged file");
