@@ -191,8 +191,14 @@ void Director::touchEnded(Point p) {
     Node* owner = touchOwner_;
     int index = touchListener_;
     touchOwner_ = nullptr;
-    if (!owner || !acceptsInput() || owner->scene() != runningScene()) return;
+    if (!owner || !owner->scene()) return;
     const TouchListener& l = *owner->touchListeners()[index];
+    // A finger lifted while input is off (the background, a fade) still ends the touch its scene
+    // holds, as a cancel: nothing fires, and nothing stays held either.
+    if (!acceptsInput() || owner->scene() != runningScene()) {
+        if (l.cancelled) l.cancelled({p, touchStart_});
+        return;
+    }
     if (l.ended) l.ended({p, touchStart_});
 }
 

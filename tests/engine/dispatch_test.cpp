@@ -192,4 +192,23 @@ TEST(Dispatch, AListenerThatAddsListenersToItsOwnNodeKeepsRunning) {
     EXPECT_EQ(log, ">.!");
 }
 
+TEST(Dispatch, AFingerLiftedInTheBackgroundCancelsTheTouchItsSceneHolds) {
+    Fixture f;
+    int ended = 0, cancelled = 0;
+    f.layer->addTouchListener({.began = [](const Touch&) { return true; },
+                               .ended = [&](const Touch&) { ++ended; },
+                               .cancelled = [&](const Touch&) { ++cancelled; }});
+    int fired = 0;
+    f.button({300, 300}, fired, 10);
+    for (Point at : {Point{10, 10}, Point{300, 300}}) {
+        f.h.down(at);
+        f.h.director().enterBackground();
+        f.h.up(at);
+        f.h.director().enterForeground();
+    }
+    EXPECT_EQ(ended, 0);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_EQ(fired, 0) << "a button let go in the background does not fire";
+}
+
 }  // namespace
