@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/core/director.h"
-#include "engine/headless/automation_trace.h"
 #include "engine/services/host.h"
 
 using namespace engine;
@@ -46,7 +45,7 @@ void showEither(std::string_view first, std::string_view fallback) {
 }  // namespace
 
 void privateMessage(std::string_view message) {
-    traceHostMessage(message);
+    host().noteMessage(message);
 
     for (const StorePage& page : kStorePages)
         if (message == page.message) return openStorePage(page);

@@ -13,13 +13,9 @@
 namespace engine {
 
 namespace automation {
-namespace {
-Trace* currentTrace = nullptr;
-}
 
 Trace::~Trace() {
     if (file_) std::fclose(file_);
-    if (currentTrace == this) currentTrace = nullptr;
 }
 
 bool Trace::open(const std::string& path, Clock clock, std::string& error) {
@@ -31,7 +27,6 @@ bool Trace::open(const std::string& path, Clock clock, std::string& error) {
     if (file_) std::fclose(file_);
     file_ = f;
     clock_ = std::move(clock);
-    currentTrace = this;
     return true;
 }
 
@@ -46,7 +41,6 @@ void Trace::write(std::string_view kind, std::string_view what, std::string_view
     std::fflush(file_);
 }
 
-Trace* Trace::current() { return currentTrace; }
 
 std::string sceneTraceName(const Scene& scene) {
     if (!scene.name().empty()) return scene.name();
@@ -76,6 +70,11 @@ int TracingAudio::playEffect(std::string_view file, bool loop) {
 
 TracingHost::TracingHost(Host& inner, Trace& trace) : inner_(inner), trace_(trace) {
     inner_.setReportHandler([this](const Value& report) { deliverReport(report); });
+}
+
+void TracingHost::noteMessage(std::string_view message) {
+    trace_.write("host", message);
+    inner_.noteMessage(message);
 }
 
 void TracingHost::openUrl(std::string_view url) {
@@ -111,8 +110,5 @@ void TracingSettings::setBool(std::string_view key, bool value) {
 
 }  // namespace automation
 
-void traceHostMessage(std::string_view message) {
-    if (auto* trace = automation::Trace::current()) trace->write("host", message);
-}
 
 }  // namespace engine

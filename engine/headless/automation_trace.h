@@ -15,9 +15,6 @@ namespace engine {
 
 class Scene;
 
-// Tells the open trace, if any, about a message the game sent to its host ("showSlot1").
-void traceHostMessage(std::string_view message);
-
 namespace automation {
 
 class Trace {
@@ -28,13 +25,12 @@ public:
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
 
-    // Opens (truncates) the file; the trace becomes the process's current one.
+    // Opens (truncates) the file.
     bool open(const std::string& path, Clock clock, std::string& error);
     bool isOpen() const { return file_ != nullptr; }
     // "SECONDS kind what [more]"; does nothing when closed.
     void write(std::string_view kind, std::string_view what, std::string_view more = {});
 
-    static Trace* current();
 
 private:
     std::FILE* file_ = nullptr;
@@ -68,6 +64,7 @@ public:
     bool isAdAvailable(std::string_view placement) override { return inner_.isAdAvailable(placement); }
     void showAd(std::string_view placement) override;
     void playRewardedVideo() override { inner_.playRewardedVideo(); }
+    void noteMessage(std::string_view message) override;
 
 private:
     Host& inner_;

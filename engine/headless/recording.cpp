@@ -75,6 +75,7 @@ bool RecordingHost::isAdAvailable(std::string_view p) {
     return readyPlacements.count(std::string(p)) != 0;
 }
 void RecordingHost::showAd(std::string_view p) { calls.push_back({now_ ? now_() : 0, "showAd", std::string(p)}); }
+void RecordingHost::noteMessage(std::string_view m) { messages.push_back({now_ ? now_() : 0, "message", std::string(m)}); }
 void RecordingHost::playRewardedVideo() { calls.push_back({now_ ? now_() : 0, "video", {}}); }
 
 int RecordingHost::count(std::string_view op, std::string_view arg) const {

@@ -77,10 +77,15 @@ public:
     bool isAdAvailable(std::string_view placement) override;
     void showAd(std::string_view placement) override;
     void playRewardedVideo() override;
+    void noteMessage(std::string_view message) override;
 
     int count(std::string_view op, std::string_view arg = {}) const;
-    void clear() { calls.clear(); }
+    void clear() {
+        calls.clear();
+        messages.clear();
+    }
     std::vector<Call> calls;
+    std::vector<Call> messages;  // what the game told the host, op "message"; kept apart from calls
     std::set<std::string> readyPlacements;  // what isAdAvailable answers yes to
 
 private:

@@ -19,6 +19,9 @@ public:
     virtual bool isAdAvailable(std::string_view placement) = 0;
     virtual void showAd(std::string_view placement) = 0;
 
+    // Told of every message the game sends its host, whatever it asks for: for logs and traces.
+    virtual void noteMessage(std::string_view message) {}
+
     // Plays a rewarded video; its result comes back later as a report.
     virtual void playRewardedVideo() = 0;
     // One handler for host reports (the rewarded-video result); replaces any earlier one.

@@ -267,7 +267,7 @@ TEST_F(TraceTest, AudioHostAndHostMessagesAreTracedAndReportsStillArrive) {
     tracedAudio.stopEffect(id);
     tracedAudio.stopMusic();
     now = 6;
-    traceHostMessage("showSlot2");
+    tracedHost.noteMessage("showSlot2");
     tracedHost.cacheAd("gameover");
     tracedHost.showAd("home");
     tracedHost.openUrl("market://details?id=x");

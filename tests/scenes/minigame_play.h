@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/sprite.h"
-#include "engine/headless/automation_trace.h"
 #include "engine/headless/harness.h"
 #include "minigames/mini_play1.h"
 
@@ -40,25 +39,13 @@ inline void solveGrid(engine::headless::Harness& h, const miniPlay1& game, float
     h.step(settleSec);
 }
 
-// The host messages sent while it is open ("cacheSlot1", "showSlot1"), with their times.
+// The host messages the game sent ("cacheSlot1", "showSlot1"), with their times.
 class HostMessages {
 public:
-    explicit HostMessages(engine::headless::Harness& h) {
-        path_ = ::testing::TempDir() + "minigame_host_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".txt";
-        std::string error;
-        trace_.open(path_, [&h] { return h.time(); }, error);
-    }
-    ~HostMessages() { std::remove(path_.c_str()); }
+    explicit HostMessages(engine::headless::Harness& h) : h_(h) {}
     std::vector<std::pair<double, std::string>> messages() const {
         std::vector<std::pair<double, std::string>> out;
-        std::ifstream in(path_);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream fields(line);
-            double at = 0;
-            std::string kind, what;
-            if (fields >> at >> kind >> what && kind == "host") out.emplace_back(at, what);
-        }
+        for (auto& c : h_.host.messages) out.emplace_back(c.time, c.arg);
         return out;
     }
     std::vector<double> timesOf(const std::string& message) const {
@@ -69,8 +56,7 @@ public:
     }
 
 private:
-    std::string path_;
-    engine::automation::Trace trace_;
+    engine::headless::Harness& h_;
 };
 
 }  // namespace minigame_play

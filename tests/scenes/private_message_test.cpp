@@ -48,6 +48,8 @@ TEST(PrivateMessage, EachMessageAsksTheHostForItsOwnThing) {
         h.host.readyPlacements = c.ready;
         privateMessage(c.message);
         EXPECT_EQ(callsOf(h), c.expected) << c.message;
+        ASSERT_EQ(h.host.messages.size(), 1u) << c.message;
+        EXPECT_EQ(h.host.messages[0].arg, c.message);
     }
 }
 
