@@ -53,6 +53,7 @@ void Harness::step(float seconds, float dtSec) {
         director_->tick(0);  // a zero-length frame: what is due now happens now
         return;
     }
+    if (dtSec <= 0) dtSec = seconds;  // no frame size: one frame of the whole step, not none for ever
     double target = harnessTime + seconds;
     while (harnessTime < target - 1e-9) {
         double dt = std::min<double>(dtSec, target - harnessTime);
