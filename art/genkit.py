@@ -2,6 +2,7 @@
 
 Import it (`from genkit import *`); do not copy it.
 """
+import math
 
 O = '#4a2c4f'        # outlines
 ROSE = '#ff6f9c'
@@ -35,3 +36,19 @@ def write_manifest(path, header, entries):
         lines.append(f'{shown(name):<{width}}{f"{w}x{h}":<10}{src}{("  " + params) if params else ""}'.rstrip())
     with open(path, 'w') as f:
         f.write('\n'.join(lines) + '\n')
+
+
+def svg(w, h, body):
+    """A picture's whole SVG text: its size in pixels is its size in game points."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+            f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
+
+
+def star_path(cx, cy, r_out, r_in, points=5, rot=-90):
+    """A star's outline as path data: points tips between the outer and inner radius."""
+    pts = []
+    for i in range(points * 2):
+        r = r_out if i % 2 == 0 else r_in
+        a = math.radians(rot + i * 180 / points)
+        pts.append(f'{cx + r * math.cos(a):.1f} {cy + r * math.sin(a):.1f}')
+    return 'M ' + ' L '.join(pts) + ' Z'

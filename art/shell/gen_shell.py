@@ -27,11 +27,6 @@ def Y(y):
     return H - y
 
 
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
-
-
 def write(name, text):
     with open(os.path.join(HERE, name), 'w') as f:
         f.write(text)
@@ -42,15 +37,6 @@ def label(x, y, s, size, fill=WHITE, sw=None, anchor='middle', extra=''):
     sw = sw if sw is not None else round(size * 0.22)
     return (f'<text x="{x}" y="{y}" {FONT} font-size="{size}" text-anchor="{anchor}" '
             f'fill="{fill}" {LINE} stroke-width="{sw}" paint-order="stroke" {extra}>{s}</text>')
-
-
-def star_path(cx, cy, r_out, r_in, points=5, rot=-90):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180 / points)
-        pts.append(f'{cx + r * math.cos(a):.1f} {cy + r * math.sin(a):.1f}')
-    return 'M ' + ' L '.join(pts) + ' Z'
 
 
 def star(cx, cy, r, fill=SUNNY, sw=5, extra=''):

@@ -41,11 +41,6 @@ ROSE_DARK = '#e0507f'
 MANIFEST = []   # (output, w, h, source, params)
 
 
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
-
-
 def out(name, w, h, body, source=None):
     """Writes one picture's SVG and remembers its manifest line."""
     source = source or name.rsplit('.', 1)[0] + '.svg'

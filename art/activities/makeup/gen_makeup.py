@@ -24,6 +24,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ART = os.path.dirname(os.path.dirname(HERE))
 sys.path.insert(0, os.path.join(ART, 'activities', 'washing'))
 import gen_washing as gw  # noqa: E402  (the girl, her hair and the shared drawing helpers)
+from genkit import svg  # noqa: E402  (on the path once gen_washing is imported)
 
 W, H = 640, 1096
 O, ROSE, PINK, LAV, VIOLET = gw.O, gw.ROSE, gw.PINK, gw.LAV, gw.VIOLET
@@ -42,11 +43,6 @@ OUTER = (28, 130, 612, 716, 52)                 # x0, y0, x1, y1, corner radius
 INNER = (54, 156, 586, 690, 30)
 
 MANIFEST = []   # (output, w, h, source, params)
-
-
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
 
 
 def out(name, w, h, body, source=None, params=''):

@@ -34,15 +34,6 @@ def out(folder, name, w, h, body, defs=''):
     MANIFEST.append((name, w, h, f'activities/shoes/{folder}/{source}'))
 
 
-def star_path(cx, cy, r_out, r_in, points=5, rot=-90):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180 / points)
-        pts.append(f'{cx + r * math.cos(a):.1f} {cy + r * math.sin(a):.1f}')
-    return 'M ' + ' L '.join(pts) + ' Z'
-
-
 def heart_path(cx, cy, s):
     """A heart of half-width about 1.1 s, its point down; (cx, cy) is about its middle."""
     return (f'M {cx} {cy + 0.9 * s:.1f} C {cx - 1.4 * s:.1f} {cy - 0.1 * s:.1f} {cx - 0.9 * s:.1f} {cy - 1.1 * s:.1f} '

@@ -37,11 +37,6 @@ EYES = ((257, 276), (353, 276))
 MANIFEST = []   # (output, w, h, source)
 
 
-def svg(w, h, body):
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
-            f'viewBox="0 0 {w} {h}">\n{body}\n</svg>\n')
-
-
 def out(name, w, h, body, source=None):
     """Writes one picture's SVG and remembers its manifest line."""
     source = source or name.rsplit('.', 1)[0] + '.svg'
@@ -67,15 +62,6 @@ def union(shapes, fill, sw=5, extra=''):
 def heart_path(cx, cy, s):
     return (f'M {cx} {cy + 0.9 * s} C {cx - 1.4 * s} {cy - 0.1 * s} {cx - 0.9 * s} {cy - 1.1 * s} {cx} {cy - 0.45 * s} '
             f'C {cx + 0.9 * s} {cy - 1.1 * s} {cx + 1.4 * s} {cy - 0.1 * s} {cx} {cy + 0.9 * s} Z')
-
-
-def star_path(cx, cy, r_out, r_in, points=5, rot=-90):
-    pts = []
-    for i in range(points * 2):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180 / points)
-        pts.append(f'{cx + r * math.cos(a):.1f} {cy + r * math.sin(a):.1f}')
-    return 'M ' + ' L '.join(pts) + ' Z'
 
 
 def sparkle(cx, cy, r, fill=WHITE, extra=''):
