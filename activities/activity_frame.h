@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,24 +45,85 @@ enum class BackKeyVariant {
 // A row of six item slots along the bottom: where most scenes' bought coins fly from.
 inline constexpr SlotPoints kBottomRowSlots{{{80, 148}, {180, 148}, {280, 148}, {380, 148}, {480, 148}, {580, 148}}};
 
-// One row of per-scene values.
+using UnlockRows = std::array<std::string_view, kCategoryCount>;
+
+// One row of per-scene values. A scene starts from its group's row below and changes only what
+// makes it different; the defaults are what nearly every scene has.
 struct ActivityConfig {
-    FrameGroup group;
-    engine::Point finishAt;
-    bool offersMiniGames;  // the offer's second button is shown
-    engine::Point counterAt;
-    engine::Point counterLabelOffset;
-    engine::Point sparkleStart;
-    std::string_view playAgainScene;  // by name, through the registry
-    BackKeyVariant backKey;
-    bool backKeyClicks;       // "return home with lock": the bag clicks, the dress does not
-    bool finishStopsEffects;  // the finish button silences running effects first
-    bool finishAnnounces;     // the finish button sends "showSlot3"
-    bool resetsMakeup;        // "makeup" = 0 after the panel and on the back key
-    bool hasIntro;            // the scene's intro runs 1 s after building
+    FrameGroup group{};
+    engine::Point finishAt{};
+    bool offersMiniGames = true;  // the offer's second button is shown
+    engine::Point counterAt{};
+    engine::Point counterLabelOffset{};
+    engine::Point sparkleStart{};
+    std::string_view playAgainScene{};  // by name, through the registry
+    BackKeyVariant backKey = BackKeyVariant::ReturnHome;
+    bool backKeyClicks = true;        // "return home with lock": the bag clicks, the dress does not
+    bool finishStopsEffects = false;  // the finish button silences running effects first
+    bool finishAnnounces = true;      // the finish button sends "showSlot3"
+    bool resetsMakeup = false;        // "makeup" = 0 after the panel and on the back key
+    bool hasIntro = true;             // the scene's intro runs 1 s after building
     // Lock-key prefixes by category; empty for the categories the scene does not read.
-    std::array<std::string_view, kCategoryCount> unlockRows;
-    SlotPoints coinStarts;  // where a bought item's coin starts, by item slot
+    UnlockRows unlockRows{};
+    SlotPoints coinStarts = kBottomRowSlots;  // where a bought item's coin starts, by item slot
+
+    // What a row changes in the row it starts from, by the same names; what is left out stays. A
+    // braced point or list names its type: `.finishAt = Point{540, 968}`.
+    struct Changes {
+        std::optional<FrameGroup> group{};
+        std::optional<engine::Point> finishAt{};
+        std::optional<bool> offersMiniGames{};
+        std::optional<engine::Point> counterAt{};
+        std::optional<engine::Point> counterLabelOffset{};
+        std::optional<engine::Point> sparkleStart{};
+        std::optional<std::string_view> playAgainScene{};
+        std::optional<BackKeyVariant> backKey{};
+        std::optional<bool> backKeyClicks{};
+        std::optional<bool> finishStopsEffects{};
+        std::optional<bool> finishAnnounces{};
+        std::optional<bool> resetsMakeup{};
+        std::optional<bool> hasIntro{};
+        std::optional<UnlockRows> unlockRows{};
+        std::optional<SlotPoints> coinStarts{};
+    };
+    constexpr ActivityConfig with(const Changes& c) const {
+        ActivityConfig row = *this;
+        if (c.group) row.group = *c.group;
+        if (c.finishAt) row.finishAt = *c.finishAt;
+        if (c.offersMiniGames) row.offersMiniGames = *c.offersMiniGames;
+        if (c.counterAt) row.counterAt = *c.counterAt;
+        if (c.counterLabelOffset) row.counterLabelOffset = *c.counterLabelOffset;
+        if (c.sparkleStart) row.sparkleStart = *c.sparkleStart;
+        if (c.playAgainScene) row.playAgainScene = *c.playAgainScene;
+        if (c.backKey) row.backKey = *c.backKey;
+        if (c.backKeyClicks) row.backKeyClicks = *c.backKeyClicks;
+        if (c.finishStopsEffects) row.finishStopsEffects = *c.finishStopsEffects;
+        if (c.finishAnnounces) row.finishAnnounces = *c.finishAnnounces;
+        if (c.resetsMakeup) row.resetsMakeup = *c.resetsMakeup;
+        if (c.hasIntro) row.hasIntro = *c.hasIntro;
+        if (c.unlockRows) row.unlockRows = *c.unlockRows;
+        if (c.coinStarts) row.coinStarts = *c.coinStarts;
+        return row;
+    }
+};
+
+// The two groups' rows. The washing group's finish button silences the running effects first;
+// the decoration group's back key goes home with a lock.
+inline constexpr ActivityConfig kWashingRow{
+    .group = kWashingGroup,
+    .finishAt = {540, 968},
+    .counterAt = {320, 1018},
+    .counterLabelOffset = {25, 0},
+    .sparkleStart = {320, 818},
+    .finishStopsEffects = true,
+};
+inline constexpr ActivityConfig kDecorationRow{
+    .group = kDecorationGroup,
+    .finishAt = {540, 988},
+    .counterAt = {320, 1008},
+    .counterLabelOffset = {25, -2},
+    .sparkleStart = {740, 348},
+    .backKey = BackKeyVariant::ReturnHomeWithLock,
 };
 
 class ActivityFrame : public engine::Layer {

@@ -18,9 +18,11 @@ using tailoring::mv;
 using tailoring::pause;
 using tailoring::turn;
 
-inline constexpr ActivityConfig kFrame = tailoring::tailoringFrame(
-    "Scene_Bag_Decoration", /*backKeyClicks=*/true, /*hasIntro=*/false,
-    {keys::kButtonRow, keys::kPearlRow, keys::kStrapRow});
+inline constexpr ActivityConfig kFrame = kDecorationRow.with({
+    .playAgainScene = "Scene_Bag_Decoration",
+    .hasIntro = false,
+    .unlockRows = UnlockRows{keys::kButtonRow, keys::kPearlRow, keys::kStrapRow},
+});
 
 constexpr Point kBagAt{320, 698};
 // Buttons and pearls lie on the bag, the strap a little lower.

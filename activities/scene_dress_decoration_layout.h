@@ -18,8 +18,11 @@ using tailoring::mv;
 using tailoring::pause;
 using tailoring::turn;
 
-inline constexpr ActivityConfig kFrame = tailoring::tailoringFrame(
-    "Scene_Dress_Decoration", /*backKeyClicks=*/false, /*hasIntro=*/true, {keys::kPocketRow, keys::kDesignRow});
+inline constexpr ActivityConfig kFrame = kDecorationRow.with({
+    .playAgainScene = "Scene_Dress_Decoration",
+    .backKeyClicks = false,
+    .unlockRows = UnlockRows{keys::kPocketRow, keys::kDesignRow},
+});
 
 constexpr Point kClothAt{320, 648};
 constexpr Point kSprayTray{100, 288};

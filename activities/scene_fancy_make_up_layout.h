@@ -16,23 +16,12 @@ namespace makeup {
 using engine::Point;
 using namespace grooming;
 
-inline constexpr ActivityConfig kFrame{
-    .group = kWashingGroup,
-    .finishAt = {520, 948},
-    .offersMiniGames = true,
-    .counterAt = {320, 1018},
-    .counterLabelOffset = {25, 0},
-    .sparkleStart = {320, 818},
+inline constexpr ActivityConfig kFrame = kWashingRow.with({
+    .finishAt = Point{520, 948},
     .playAgainScene = "Scene_FancyMakeUp",
-    .backKey = BackKeyVariant::ReturnHome,
-    .backKeyClicks = true,
-    .finishStopsEffects = true,
-    .finishAnnounces = true,
     .resetsMakeup = true,
-    .hasIntro = true,
-    .unlockRows = {keys::kHairsRow, keys::kPinRow},
-    .coinStarts = kBottomRowSlots,
-};
+    .unlockRows = UnlockRows{keys::kHairsRow, keys::kPinRow},
+});
 
 // The stage is what "makeup" holds; any other value is the first stage.
 enum Stage { kGrooming = 1, kBlushStage = 2, kBandStage = 3, kFinished = 4 };

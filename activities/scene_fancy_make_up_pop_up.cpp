@@ -22,23 +22,15 @@ namespace {
 constexpr SlotPoints kItemAt{{{80, 308}, {180, 308}, {280, 308}, {380, 308}, {480, 308}, {580, 308}}};
 constexpr SlotPoints kTrayStarts{{{80, 288}, {180, 288}, {280, 288}, {380, 288}, {480, 288}, {580, 288}}};
 
-constexpr ActivityConfig kFrame{
-    .group = kWashingGroup,
-    .finishAt = {540, 968},
-    .offersMiniGames = true,
-    .counterAt = {320, 1018},
-    .counterLabelOffset = {25, 0},
-    .sparkleStart = {140, 588},
+constexpr ActivityConfig kFrame = kWashingRow.with({
+    .sparkleStart = Point{140, 588},
     .playAgainScene = "Scene_FancyMakeUp",  // the panel is never shown here
-    .backKey = BackKeyVariant::ReturnHome,
-    .backKeyClicks = true,
-    .finishStopsEffects = true,
     .finishAnnounces = false,
     .resetsMakeup = true,
     .hasIntro = false,
-    .unlockRows = {keys::kHairStylesRow, keys::kPinsRow},
+    .unlockRows = UnlockRows{keys::kHairStylesRow, keys::kPinsRow},
     .coinStarts = kTrayStarts,
-};
+});
 
 constexpr Point kCentre{320, 548};
 

@@ -18,20 +18,22 @@ namespace {
 constexpr SlotPoints kItemAt{{{95, 913}, {95, 798}, {95, 678}, {95, 563}, {95, 443}, {95, 333}}};
 constexpr SlotPoints kCoinStarts{{{80, 828}, {80, 713}, {80, 593}, {80, 478}, {80, 358}, {80, 248}}};
 
-// The washing section's row, with the section's finish, its mini-game offer and the hair's locks.
+// Play again starts the section over from the washing; the hair reads the styles' and pins' locks.
 // The coins stay on top of the overlays: the curls and the buns of a new style reach the counter.
 constexpr int kCoinCounterZ = 9;
-constexpr ActivityConfig kFrame = [] {
-    ActivityConfig row = washing::kFrame;
-    row.group.counterZ = row.group.counterLabelZ = kCoinCounterZ;
-    row.group.flyingCoinZ = kCoinCounterZ + 1;
-    row.finishAt = {540, 968};
-    row.offersMiniGames = true;
-    row.sparkleStart = {140, 588};
-    row.unlockRows = {keys::kHairStylesRow, keys::kPinsRow};
-    row.coinStarts = kCoinStarts;
-    return row;
+constexpr FrameGroup kCoinsOnTop = [] {
+    FrameGroup group = kWashingGroup;
+    group.counterZ = group.counterLabelZ = kCoinCounterZ;
+    group.flyingCoinZ = kCoinCounterZ + 1;
+    return group;
 }();
+constexpr ActivityConfig kFrame = kWashingRow.with({
+    .group = kCoinsOnTop,
+    .sparkleStart = Point{140, 588},
+    .playAgainScene = "Scene_Washing",
+    .unlockRows = UnlockRows{keys::kHairStylesRow, keys::kPinsRow},
+    .coinStarts = kCoinStarts,
+});
 
 // The girl, washed, with her plain hair; the pin and the flying copy lie over her at full size.
 using washing::kBackground, washing::kCentre, washing::kCharacter, washing::kEyesClosed, washing::kEyesOpen,

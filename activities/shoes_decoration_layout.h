@@ -16,23 +16,14 @@ using engine::Point;
 // The column of items down the left edge; a bought item's coin starts on its slot.
 inline constexpr SlotPoints kItemSlots{{{80, 828}, {80, 713}, {80, 593}, {80, 478}, {80, 358}, {80, 248}}};
 
-inline constexpr ActivityConfig kFrame{
-    .group = kDecorationGroup,
-    .finishAt = {540, 988},
+inline constexpr ActivityConfig kFrame = kDecorationRow.with({
     .offersMiniGames = false,
-    .counterAt = {320, 1008},
-    .counterLabelOffset = {25, -2},
-    .sparkleStart = {740, 348},
     .playAgainScene = "Scene_Shoes_Decoration",
     .backKey = BackKeyVariant::PauseOnly,
     .backKeyClicks = false,
-    .finishStopsEffects = false,
-    .finishAnnounces = true,
-    .resetsMakeup = false,
-    .hasIntro = true,
-    .unlockRows = {keys::kDesignRow, keys::kSoleRow, keys::kHeelRow, keys::kShoesRow},
+    .unlockRows = UnlockRows{keys::kDesignRow, keys::kSoleRow, keys::kHeelRow, keys::kShoesRow},
     .coinStarts = kItemSlots,
-};
+});
 
 constexpr Point kCentre{320, 548};
 

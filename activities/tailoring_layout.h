@@ -182,29 +182,6 @@ struct ItemLayer {
     int z;
 };
 
-// The frame row of a tailoring scene: its back key goes home with a lock, and it offers the
-// mini-games.
-constexpr ActivityConfig tailoringFrame(std::string_view playAgainScene, bool backKeyClicks, bool hasIntro,
-                                        std::array<std::string_view, kCategoryCount> unlockRows) {
-    return {
-        .group = kDecorationGroup,
-        .finishAt = {540, 988},
-        .offersMiniGames = true,
-        .counterAt = {320, 1008},
-        .counterLabelOffset = {25, -2},
-        .sparkleStart = {740, 348},
-        .playAgainScene = playAgainScene,
-        .backKey = BackKeyVariant::ReturnHomeWithLock,
-        .backKeyClicks = backKeyClicks,
-        .finishStopsEffects = false,
-        .finishAnnounces = true,
-        .resetsMakeup = false,
-        .hasIntro = hasIntro,
-        .unlockRows = unlockRows,
-        .coinStarts = kBottomRowSlots,
-    };
-}
-
 // One scene's tailoring, where it differs.
 struct TailoringLayout {
     // Where things are built; the iron stands on its tray from the start.

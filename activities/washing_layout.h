@@ -15,23 +15,12 @@ namespace washing {
 using engine::Point;
 using namespace grooming;
 
-inline constexpr ActivityConfig kFrame{
-    .group = kWashingGroup,
-    .finishAt = {-110, 748},  // never shown: the hair scene finishes the section
+inline constexpr ActivityConfig kFrame = kWashingRow.with({
+    .finishAt = Point{-110, 748},  // never shown: the hair scene finishes the section
     .offersMiniGames = false,
-    .counterAt = {320, 1018},
-    .counterLabelOffset = {25, 0},
-    .sparkleStart = {320, 818},
     .playAgainScene = "Scene_Washing",
-    .backKey = BackKeyVariant::ReturnHome,
-    .backKeyClicks = true,
-    .finishStopsEffects = true,
-    .finishAnnounces = true,
-    .resetsMakeup = false,
-    .hasIntro = true,
-    .unlockRows = {keys::kHairsRow, keys::kPinRow},
-    .coinStarts = kBottomRowSlots,
-};
+    .unlockRows = UnlockRows{keys::kHairsRow, keys::kPinRow},
+});
 
 // --- Tool homes in the tool row ----------------------------------------------------------------
 constexpr Point kSoapHome = kLeftHome;

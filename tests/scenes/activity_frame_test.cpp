@@ -235,23 +235,14 @@ TEST_F(FrameTest, TheFinishButtonWaitsWhileAnItemFadesIn) {
 
 // --- The pausing back key, on a bare frame ---------------------------------------------------------
 
-constexpr ActivityConfig kPausing{
-    .group = kDecorationGroup,
-    .finishAt = {540, 988},
+constexpr ActivityConfig kPausing = kDecorationRow.with({
     .offersMiniGames = false,
-    .counterAt = {320, 1008},
-    .counterLabelOffset = {25, -2},
-    .sparkleStart = {740, 348},
     .playAgainScene = "Scene_Washing",
     .backKey = BackKeyVariant::PauseOnly,
     .backKeyClicks = false,
-    .finishStopsEffects = false,
-    .finishAnnounces = true,
-    .resetsMakeup = false,
     .hasIntro = false,
-    .unlockRows = {keys::kDesignRow},
-    .coinStarts = kBottomRowSlots,
-};
+    .unlockRows = UnlockRows{keys::kDesignRow},
+});
 
 class PausingActivity : public ActivityFrame {
 public:
