@@ -6,7 +6,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,8 +46,9 @@ inline constexpr SlotPoints kBottomRowSlots{{{80, 148}, {180, 148}, {280, 148}, 
 
 using UnlockRows = std::array<std::string_view, kCategoryCount>;
 
-// One row of per-scene values. A scene starts from its group's row below and changes only what
-// makes it different; the defaults are what nearly every scene has.
+// One row of per-scene values. A scene copies its group's row below and changes only what makes
+// it different, in a constexpr lambda: `[] { ActivityConfig row = kWashingRow; row.x = ...;
+// return row; }()`. The defaults are what nearly every scene has.
 struct ActivityConfig {
     FrameGroup group{};
     engine::Point finishAt{};
@@ -66,45 +66,6 @@ struct ActivityConfig {
     // Lock-key prefixes by category; empty for the categories the scene does not read.
     UnlockRows unlockRows{};
     SlotPoints coinStarts = kBottomRowSlots;  // where a bought item's coin starts, by item slot
-
-    // What a row changes in the row it starts from, by the same names; what is left out stays. A
-    // braced point or list names its type: `.finishAt = Point{540, 968}`.
-    struct Changes {
-        std::optional<FrameGroup> group{};
-        std::optional<engine::Point> finishAt{};
-        std::optional<bool> offersMiniGames{};
-        std::optional<engine::Point> counterAt{};
-        std::optional<engine::Point> counterLabelOffset{};
-        std::optional<engine::Point> sparkleStart{};
-        std::optional<std::string_view> playAgainScene{};
-        std::optional<BackKeyVariant> backKey{};
-        std::optional<bool> backKeyClicks{};
-        std::optional<bool> finishStopsEffects{};
-        std::optional<bool> finishAnnounces{};
-        std::optional<bool> resetsMakeup{};
-        std::optional<bool> hasIntro{};
-        std::optional<UnlockRows> unlockRows{};
-        std::optional<SlotPoints> coinStarts{};
-    };
-    constexpr ActivityConfig with(const Changes& c) const {
-        ActivityConfig row = *this;
-        if (c.group) row.group = *c.group;
-        if (c.finishAt) row.finishAt = *c.finishAt;
-        if (c.offersMiniGames) row.offersMiniGames = *c.offersMiniGames;
-        if (c.counterAt) row.counterAt = *c.counterAt;
-        if (c.counterLabelOffset) row.counterLabelOffset = *c.counterLabelOffset;
-        if (c.sparkleStart) row.sparkleStart = *c.sparkleStart;
-        if (c.playAgainScene) row.playAgainScene = *c.playAgainScene;
-        if (c.backKey) row.backKey = *c.backKey;
-        if (c.backKeyClicks) row.backKeyClicks = *c.backKeyClicks;
-        if (c.finishStopsEffects) row.finishStopsEffects = *c.finishStopsEffects;
-        if (c.finishAnnounces) row.finishAnnounces = *c.finishAnnounces;
-        if (c.resetsMakeup) row.resetsMakeup = *c.resetsMakeup;
-        if (c.hasIntro) row.hasIntro = *c.hasIntro;
-        if (c.unlockRows) row.unlockRows = *c.unlockRows;
-        if (c.coinStarts) row.coinStarts = *c.coinStarts;
-        return row;
-    }
 };
 
 // The two groups' rows. The washing group's finish button silences the running effects first;

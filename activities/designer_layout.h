@@ -16,8 +16,12 @@ using engine::Point;
 
 // The shoe scene's row: the designer reads the same lock keys, so an item bought in one scene is
 // bought in the other.
-inline constexpr ActivityConfig kFrame =
-    shoes::kFrame.with({.playAgainScene = "Scene_Designer", .coinStarts = kBottomRowSlots});
+inline constexpr ActivityConfig kFrame = [] {
+    ActivityConfig row = shoes::kFrame;
+    row.playAgainScene = "Scene_Designer";
+    row.coinStarts = kBottomRowSlots;
+    return row;
+}();
 
 constexpr Point kCentre{320, 548};
 inline constexpr int kShapes = 6;  // stored shapes are 0..5

@@ -18,11 +18,13 @@ using tailoring::mv;
 using tailoring::pause;
 using tailoring::turn;
 
-inline constexpr ActivityConfig kFrame = kDecorationRow.with({
-    .playAgainScene = "Scene_Bag_Decoration",
-    .hasIntro = false,
-    .unlockRows = UnlockRows{keys::kButtonRow, keys::kPearlRow, keys::kStrapRow},
-});
+inline constexpr ActivityConfig kFrame = [] {
+    ActivityConfig row = kDecorationRow;
+    row.playAgainScene = "Scene_Bag_Decoration";
+    row.hasIntro = false;
+    row.unlockRows = UnlockRows{keys::kButtonRow, keys::kPearlRow, keys::kStrapRow};
+    return row;
+}();
 
 constexpr Point kBagAt{320, 698};
 // Buttons and pearls lie on the bag, the strap a little lower.

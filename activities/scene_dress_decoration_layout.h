@@ -18,11 +18,13 @@ using tailoring::mv;
 using tailoring::pause;
 using tailoring::turn;
 
-inline constexpr ActivityConfig kFrame = kDecorationRow.with({
-    .playAgainScene = "Scene_Dress_Decoration",
-    .backKeyClicks = false,
-    .unlockRows = UnlockRows{keys::kPocketRow, keys::kDesignRow},
-});
+inline constexpr ActivityConfig kFrame = [] {
+    ActivityConfig row = kDecorationRow;
+    row.playAgainScene = "Scene_Dress_Decoration";
+    row.backKeyClicks = false;
+    row.unlockRows = UnlockRows{keys::kPocketRow, keys::kDesignRow};
+    return row;
+}();
 
 constexpr Point kClothAt{320, 648};
 constexpr Point kSprayTray{100, 288};

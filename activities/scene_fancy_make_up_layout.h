@@ -16,12 +16,14 @@ namespace makeup {
 using engine::Point;
 using namespace grooming;
 
-inline constexpr ActivityConfig kFrame = kWashingRow.with({
-    .finishAt = Point{520, 948},
-    .playAgainScene = "Scene_FancyMakeUp",
-    .resetsMakeup = true,
-    .unlockRows = UnlockRows{keys::kHairsRow, keys::kPinRow},
-});
+inline constexpr ActivityConfig kFrame = [] {
+    ActivityConfig row = kWashingRow;
+    row.finishAt = Point{520, 948};
+    row.playAgainScene = "Scene_FancyMakeUp";
+    row.resetsMakeup = true;
+    row.unlockRows = UnlockRows{keys::kHairsRow, keys::kPinRow};
+    return row;
+}();
 
 // The stage is what "makeup" holds; any other value is the first stage.
 enum Stage { kGrooming = 1, kBlushStage = 2, kBandStage = 3, kFinished = 4 };

@@ -22,15 +22,17 @@ namespace {
 constexpr SlotPoints kItemAt{{{80, 308}, {180, 308}, {280, 308}, {380, 308}, {480, 308}, {580, 308}}};
 constexpr SlotPoints kTrayStarts{{{80, 288}, {180, 288}, {280, 288}, {380, 288}, {480, 288}, {580, 288}}};
 
-constexpr ActivityConfig kFrame = kWashingRow.with({
-    .sparkleStart = Point{140, 588},
-    .playAgainScene = "Scene_FancyMakeUp",  // the panel is never shown here
-    .finishAnnounces = false,
-    .resetsMakeup = true,
-    .hasIntro = false,
-    .unlockRows = UnlockRows{keys::kHairStylesRow, keys::kPinsRow},
-    .coinStarts = kTrayStarts,
-});
+constexpr ActivityConfig kFrame = [] {
+    ActivityConfig row = kWashingRow;
+    row.sparkleStart = Point{140, 588};
+    row.playAgainScene = "Scene_FancyMakeUp";  // the panel is never shown here
+    row.finishAnnounces = false;
+    row.resetsMakeup = true;
+    row.hasIntro = false;
+    row.unlockRows = UnlockRows{keys::kHairStylesRow, keys::kPinsRow};
+    row.coinStarts = kTrayStarts;
+    return row;
+}();
 
 constexpr Point kCentre{320, 548};
 

@@ -27,13 +27,15 @@ constexpr FrameGroup kCoinsOnTop = [] {
     group.flyingCoinZ = kCoinCounterZ + 1;
     return group;
 }();
-constexpr ActivityConfig kFrame = kWashingRow.with({
-    .group = kCoinsOnTop,
-    .sparkleStart = Point{140, 588},
-    .playAgainScene = "Scene_Washing",
-    .unlockRows = UnlockRows{keys::kHairStylesRow, keys::kPinsRow},
-    .coinStarts = kCoinStarts,
-});
+constexpr ActivityConfig kFrame = [] {
+    ActivityConfig row = kWashingRow;
+    row.group = kCoinsOnTop;
+    row.sparkleStart = Point{140, 588};
+    row.playAgainScene = "Scene_Washing";
+    row.unlockRows = UnlockRows{keys::kHairStylesRow, keys::kPinsRow};
+    row.coinStarts = kCoinStarts;
+    return row;
+}();
 
 // The girl, washed, with her plain hair; the pin and the flying copy lie over her at full size.
 using washing::kBackground, washing::kCentre, washing::kCharacter, washing::kEyesClosed, washing::kEyesOpen,

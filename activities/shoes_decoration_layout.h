@@ -16,14 +16,16 @@ using engine::Point;
 // The column of items down the left edge; a bought item's coin starts on its slot.
 inline constexpr SlotPoints kItemSlots{{{80, 828}, {80, 713}, {80, 593}, {80, 478}, {80, 358}, {80, 248}}};
 
-inline constexpr ActivityConfig kFrame = kDecorationRow.with({
-    .offersMiniGames = false,
-    .playAgainScene = "Scene_Shoes_Decoration",
-    .backKey = BackKeyVariant::PauseOnly,
-    .backKeyClicks = false,
-    .unlockRows = UnlockRows{keys::kDesignRow, keys::kSoleRow, keys::kHeelRow, keys::kShoesRow},
-    .coinStarts = kItemSlots,
-});
+inline constexpr ActivityConfig kFrame = [] {
+    ActivityConfig row = kDecorationRow;
+    row.offersMiniGames = false;
+    row.playAgainScene = "Scene_Shoes_Decoration";
+    row.backKey = BackKeyVariant::PauseOnly;
+    row.backKeyClicks = false;
+    row.unlockRows = UnlockRows{keys::kDesignRow, keys::kSoleRow, keys::kHeelRow, keys::kShoesRow};
+    row.coinStarts = kItemSlots;
+    return row;
+}();
 
 constexpr Point kCentre{320, 548};
 

@@ -15,12 +15,14 @@ namespace washing {
 using engine::Point;
 using namespace grooming;
 
-inline constexpr ActivityConfig kFrame = kWashingRow.with({
-    .finishAt = Point{-110, 748},  // never shown: the hair scene finishes the section
-    .offersMiniGames = false,
-    .playAgainScene = "Scene_Washing",
-    .unlockRows = UnlockRows{keys::kHairsRow, keys::kPinRow},
-});
+inline constexpr ActivityConfig kFrame = [] {
+    ActivityConfig row = kWashingRow;
+    row.finishAt = Point{-110, 748};  // never shown: the hair scene finishes the section
+    row.offersMiniGames = false;
+    row.playAgainScene = "Scene_Washing";
+    row.unlockRows = UnlockRows{keys::kHairsRow, keys::kPinRow};
+    return row;
+}();
 
 // --- Tool homes in the tool row ----------------------------------------------------------------
 constexpr Point kSoapHome = kLeftHome;

@@ -235,14 +235,16 @@ TEST_F(FrameTest, TheFinishButtonWaitsWhileAnItemFadesIn) {
 
 // --- The pausing back key, on a bare frame ---------------------------------------------------------
 
-constexpr ActivityConfig kPausing = kDecorationRow.with({
-    .offersMiniGames = false,
-    .playAgainScene = "Scene_Washing",
-    .backKey = BackKeyVariant::PauseOnly,
-    .backKeyClicks = false,
-    .hasIntro = false,
-    .unlockRows = UnlockRows{keys::kDesignRow},
-});
+constexpr ActivityConfig kPausing = [] {
+    ActivityConfig row = kDecorationRow;
+    row.offersMiniGames = false;
+    row.playAgainScene = "Scene_Washing";
+    row.backKey = BackKeyVariant::PauseOnly;
+    row.backKeyClicks = false;
+    row.hasIntro = false;
+    row.unlockRows = UnlockRows{keys::kDesignRow};
+    return row;
+}();
 
 class PausingActivity : public ActivityFrame {
 public:
