@@ -13,16 +13,16 @@ struct Touch {
 };
 
 struct TouchListener {
-    std::function<bool(const Touch&)> began;  // required: claim or not
-    std::function<void(const Touch&)> moved;
-    std::function<void(const Touch&)> ended;
-    std::function<void(const Touch&)> cancelled;  // the scene went away under the finger
+    std::function<bool(const Touch&)> began{};  // required: claim or not
+    std::function<void(const Touch&)> moved{};
+    std::function<void(const Touch&)> ended{};
+    std::function<void(const Touch&)> cancelled{};  // the scene went away under the finger
 };
 
 enum class Key { Back };
 
 struct KeyListener {
-    std::function<void(Key)> released;
+    std::function<void(Key)> released{};
 };
 
 }  // namespace engine

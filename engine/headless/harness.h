@@ -16,7 +16,7 @@
 namespace engine::headless {
 
 struct HarnessOptions {
-    std::string assetRoot;  // empty: the build's generated asset set
+    std::string assetRoot{};  // empty: the build's generated asset set
     uint64_t seed = 1;
     int32_t today = 20260101;  // yyyymmdd for the calendar
 };

@@ -170,7 +170,9 @@ TEST_F(HomeTest, SoundOnPlaysTheTuneOnceNotLooped) {
     EXPECT_EQ(getMusicState(), 1);
     ASSERT_EQ(h.audio.count("music", "m_bg.mp3"), 1);
     for (const auto& c : h.audio.calls)
-        if (c.op == "music") EXPECT_FALSE(c.loop);
+        if (c.op == "music") {
+            EXPECT_FALSE(c.loop);
+        }
     EXPECT_TRUE(home->soundOnButton()->isVisible());
 }
 
