@@ -4,9 +4,8 @@
 //     draws the same rectangles with the same textures; vs_raw is ours / raw.
 //   BM_BusiestScreen: frame_ms, the median draw of the costliest registered screen; every
 //     screen's median is printed too, and allocs_per_frame counts allocations while drawing.
-// Before timing, the renderer's fast calls are checked against where each corner of an
-// asymmetric picture must land (a wrong flip or turn fails the run), and its own scaled copies
-// against SDL's, pixel for pixel.
+// Before timing, the renderer's correctness checks run (engine/sdl/renderer_checks.h, also the
+// renderer test): a wrong flip, turn or copy fails the run rather than timing a wrong picture.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -26,6 +25,7 @@
 #include "engine/headless/recording.h"
 #include "engine/services/clock.h"
 #include "engine/services/random.h"
+#include "engine/sdl/renderer_checks.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_text.h"
 #include "engine/sdl/sdl_textures.h"
@@ -89,203 +89,9 @@ struct Bench {
         director->draw(renderer);
         SDL_RenderFlush(sdl);
     }
-    Uint32 pixel(int x, int y) const {
-        return static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
-    }
 };
 
-// A texture of w x h stored pixels, filled by fn(x, y) -> RGBA.
-template <class Fn>
-SDL_Texture* makeTexture(SDL_Renderer* r, int w, int h, Fn fn) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, sdl::kTextureFormat);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            SDL_Color c = fn(x, y);
-            static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
-        }
-    SDL_Texture* t = sdl::uploadSurface(r, s);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_FreeSurface(s);
-    return t;
-}
-
-// --- The transform check ------------------------------------------------------------------------
-
-// Quadrants of the picture in its own points (y up): top-left red, top-right green,
-// bottom-left blue, bottom-right yellow.
-constexpr SDL_Color kQuadrant[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
-
-bool checkTransforms(std::string& failure) {
-    Bench b;
-    auto quadrants = [&](int side) {
-        return makeTexture(b.sdl, side, side, [side](int x, int y) {
-            bool top = y < side / 2, left = x < side / 2;  // texel rows run down
-            return kQuadrant[(top ? 0 : 2) + (left ? 0 : 1)];
-        });
-    };
-    constexpr float kSmall = 96, kLarge = 600;
-    SDL_Texture* small = quadrants(static_cast<int>(kSmall));
-    SDL_Texture* large = quadrants(static_cast<int>(kLarge));
-    Texture smallPicture{"quadrants", {kSmall, kSmall}, {{0, 0}, {kSmall, kSmall}}, small, false};
-    Texture largePicture{"large quadrants", {kLarge, kLarge}, {{0, 0}, {kLarge, kLarge}}, large, false};
-    struct Case {
-        const char* name;
-        float rotation, scaleX, scaleY;
-        bool flipX, flipY;
-        float parentRotation, parentScaleX;  // a parent that skews the child when both are set
-        sdl::DrawCall call;
-        Point at = {320, 548};
-        const Texture* picture = nullptr;  // the small one when not given
-    };
-    const Case cases[] = {
-        {"upright", 0, 1, 1, false, false, 0, 1, sdl::DrawCall::Copy},
-        // A software target scales and flips upright pictures itself: SDL's scaled blend is slow.
-        {"scaled", 0, 1.5f, 0.75f, false, false, 0, 1, sdl::DrawCall::Scaled},
-        {"flipped x", 0, 1, 1, true, false, 0, 1, sdl::DrawCall::Scaled},
-        {"flipped y", 0, 1, 1, false, true, 0, 1, sdl::DrawCall::Scaled},
-        {"negative scale", 0, -1.2f, 1, false, false, 0, 1, sdl::DrawCall::Scaled},
-        {"turned 180 and scaled", 180, 0.5f, 0.5f, false, false, 0, 1, sdl::DrawCall::Scaled},
-        {"large and scaled", 0, 1.1f, 1.1f, false, false, 0, 1, sdl::DrawCall::Scaled, {320, 548}, &largePicture},
-        {"turned 30", 30, 1, 1, false, false, 0, 1, sdl::DrawCall::Rotated},
-        {"turned 90", 90, 1, 1, false, false, 0, 1, sdl::DrawCall::Rotated},
-        {"turned -135 and scaled", -135, 1.4f, 0.8f, false, false, 0, 1, sdl::DrawCall::Rotated},
-        {"turned 40 and flipped x", 40, 1, 1, true, false, 0, 1, sdl::DrawCall::Rotated},
-        {"turned 200 and flipped y", 200, 1.2f, 1, false, true, 0, 1, sdl::DrawCall::Rotated},
-        // A software target maps skews itself: SDL's geometry is slow there and fails on large ones.
-        {"skewed", 30, 1, 1, false, false, 0, 0.5f, sdl::DrawCall::Mapped},
-        {"large, turned 30 and scaled", 30, 1.2f, 0.9f, false, false, 0, 1, sdl::DrawCall::Mapped, {320, 548},
-         &largePicture},
-        {"large, turned -100, flipped y, across the edge", -100, 1, 1, false, true, 0, 1, sdl::DrawCall::Mapped,
-         {40, 300}, &largePicture},
-        {"large and skewed", 60, 1, 1, true, false, 20, 0.6f, sdl::DrawCall::Mapped, {320, 548}, &largePicture},
-        // Across the output's edges: the copy is clipped first.
-        {"scaled across the left edge", 0, 1.5f, 1.5f, false, false, 0, 1, sdl::DrawCall::Scaled, {10, 548}},
-        {"flipped across the top edge", 0, 2, 1.25f, true, false, 0, 1, sdl::DrawCall::Scaled, {320, 1090}},
-        {"across the bottom right corner", 0, 1.1f, 1.1f, false, true, 0, 1, sdl::DrawCall::Scaled, {630, 8}},
-        {"upright across the right edge", 0, 1, 1, false, false, 0, 1, sdl::DrawCall::Copy, {620, 548}},
-    };
-    for (const Case& c : cases) {
-        auto scene = std::make_unique<Scene>();
-        Node* parent = scene->addChild(std::make_unique<Node>());
-        parent->setPosition(c.at);
-        parent->setScaleX(c.parentScaleX);
-        parent->setRotation(c.parentRotation);
-        const Texture* picture = c.picture ? c.picture : &smallPicture;
-        float side = picture->size.width;
-        Sprite* s = parent->addChild(Sprite::createWithTexture(picture));
-        s->setRotation(c.rotation);
-        s->setScaleX(c.scaleX);
-        s->setScaleY(c.scaleY);
-        s->setFlipX(c.flipX);
-        s->setFlipY(c.flipY);
-        b.director->runWithScene(std::move(scene));
-        b.director->tick(0);
-        b.drawFrame();
-        if (b.renderer.lastCall() != c.call) {
-            failure = std::string(c.name) + ": drawn with the wrong kind of call";
-            return false;
-        }
-        // The centre of each quadrant, through the sprite's own transform, must show its colour.
-        Affine world = s->nodeToWorldTransform();
-        for (int q = 0; q < 4; ++q) {
-            float lx = (q % 2 == 0 ? 0.25f : 0.75f) * side;
-            float ly = (q < 2 ? 0.75f : 0.25f) * side;
-            if (c.flipX) lx = side - lx;
-            if (c.flipY) ly = side - ly;
-            Point p = world.apply({lx, ly});
-            int px = static_cast<int>(p.x), py = static_cast<int>(kH - p.y);
-            if (px < 0 || py < 0 || px >= kW || py >= kH) continue;  // that quadrant is off the output
-            Uint8 r, g, bl, a;
-            SDL_GetRGBA(b.pixel(px, py), b.surface->format, &r, &g, &bl, &a);
-            const SDL_Color& want = kQuadrant[q];
-            if (std::abs(r - want.r) > 8 || std::abs(g - want.g) > 8 || std::abs(bl - want.b) > 8) {
-                failure = std::string(c.name) + ": quadrant " + std::to_string(q) + " in the wrong place";
-                return false;
-            }
-        }
-    }
-    b.director.reset();
-    SDL_DestroyTexture(small);
-    SDL_DestroyTexture(large);
-    return true;
-}
-
-// Our scaled and flipped copies against SDL's own, pixel for pixel: a picture with every alpha,
-// over a striped backdrop, through each blend, tint and opacity, across the output's edges.
-bool checkAgainstSdl(std::string& failure) {
-    Bench b;
-    constexpr int kSide = 150;
-    SDL_Texture* tex = makeTexture(b.sdl, kSide, kSide, [](int x, int y) {
-        return SDL_Color{static_cast<Uint8>(x * 255 / kSide), static_cast<Uint8>(y * 255 / kSide),
-                         static_cast<Uint8>((x * 7 + y * 3) % 256), static_cast<Uint8>((x + 2 * y) % 256)};
-    });
-    Texture picture{"check", {kSide, kSide}, {{0, 0}, {kSide, kSide}}, tex, false};
-    struct Case {
-        const char* name;
-        float scaleX, scaleY;
-        Point at;  // bottom left, in canvas points
-        Color3 tint = {};
-        uint8_t opacity = 255;
-        BlendMode blend = BlendMode::Alpha;
-        Rect source = {{0, 0}, {kSide, kSide}};
-    };
-    const Case cases[] = {
-        {"grown", 1.37f, 1.1f, {100, 300}},
-        {"part of it, grown and flipped x", -2.1f, 1.3f, {300, 500}, {}, 255, BlendMode::Alpha, {{20, 30}, {90, 70}}},
-        {"shrunk, half opacity", 0.63f, 0.9f, {233.3f, 411.7f}, {}, 128},
-        {"tinted and flipped x", -1.2f, 1, {400, 200}, {200, 120, 60}},
-        {"additive, flipped y", 0.9f, -1.05f, {120, 900}, {}, 200, BlendMode::Additive},
-        {"unblended, both flipped", -0.77f, -0.8f, {500, 700}, {}, 255, BlendMode::None},
-        {"across the left and top edges", 1.6f, 1.6f, {-80.5f, 1000.25f}, {255, 255, 255}, 230},
-        {"across the right and bottom edges", 1.25f, 0.95f, {560.6f, -40.4f}},
-    };
-    std::vector<Uint32> ours(static_cast<size_t>(kW) * kH);
-    bool ok = true;
-    for (const Case& c : cases) {
-        // Once by the renderer into its software target, once by SDL alone.
-        for (SDL_Surface* target : {b.surface, static_cast<SDL_Surface*>(nullptr)}) {
-            b.renderer.setSoftwareTarget(target);
-            b.renderer.beginFrame({40, 90, 160, 255});
-            for (int i = 0; i < 8; ++i)
-                b.renderer.fillRect({{i * 80.0f, 0}, {40, static_cast<float>(kH)}}, {230, 200, static_cast<Uint8>(i * 30), 255});
-            TextureDraw d;
-            d.texture = &picture;
-            d.source = c.source;
-            d.toCanvas = {c.scaleX, 0, 0, c.scaleY, c.at.x + (c.scaleX < 0 ? -c.scaleX * kSide : 0),
-                          c.at.y + (c.scaleY < 0 ? -c.scaleY * kSide : 0)};
-            d.tint = c.tint;
-            d.opacity = c.opacity;
-            d.blend = c.blend;
-            b.renderer.drawTexture(d);
-            SDL_RenderFlush(b.sdl);
-            if (!target) break;
-            if (b.renderer.lastCall() != sdl::DrawCall::Scaled) {
-                failure = std::string(c.name) + ": not copied by the renderer itself";
-                ok = false;
-                break;
-            }
-            for (int y = 0; y < kH; ++y)
-                for (int x = 0; x < kW; ++x) ours[static_cast<size_t>(y) * kW + x] = b.pixel(x, y);
-        }
-        if (!ok) break;
-        // SDL blends a flipped copy with its approximate unscaled blender.
-        const int tolerance = c.scaleX < 0 || c.scaleY < 0 ? 2 : 1;
-        for (int y = 0; y < kH && ok; ++y)
-            for (int x = 0; x < kW && ok; ++x) {
-                Uint32 p = ours[static_cast<size_t>(y) * kW + x], q = b.pixel(x, y);
-                for (int shift = 0; shift < 24; shift += 8)
-                    if (std::abs(static_cast<int>(p >> shift & 255) - static_cast<int>(q >> shift & 255)) > tolerance) {
-                        failure = std::string(c.name) + ": pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                                  ") differs from SDL's copy";
-                        ok = false;
-                        break;
-                    }
-            }
-    }
-    b.renderer.setSoftwareTarget(b.surface);
-    SDL_DestroyTexture(tex);
-    return ok;
-}
+using sdl::checks::makeTexture;
 
 // --- BM_RenderScene -----------------------------------------------------------------------------
 
@@ -296,8 +102,7 @@ struct SceneSprite {
 };
 
 void BM_RenderScene(benchmark::State& state) {
-    std::string failure;
-    if (!checkTransforms(failure) || !checkAgainstSdl(failure)) {
+    if (std::string failure = sdl::checks::checkRenderer(); !failure.empty()) {
         state.SkipWithError(failure.c_str());
         return;
     }
