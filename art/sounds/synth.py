@@ -18,10 +18,10 @@ def freq(note):
     return 440.0 * 2 ** ((step + 12 * (int(rest) - 4)) / 12)
 
 
-def synth(ctx, seconds, *spec, effects=()):
+def synth(ctx, seconds, *shape, effects=()):
     """sox's synth effect on silence: synth(ctx, 0.1, "sine", "800:400", effects=["fade", "q", 0, 0.1, 0.08])."""
     out = ctx.tmp("synth")
-    ctx.sox("-r", RATE, "-c", 1, "-n", "-b", 16, out, "synth", seconds, *spec, *effects)
+    ctx.sox("-r", RATE, "-c", 1, "-n", "-b", 16, out, "synth", seconds, *shape, *effects)
     return out
 
 

@@ -16,16 +16,17 @@ the untrimmed size and offset go to <root>/index.tsv, which the engine reads.
 import argparse
 import concurrent.futures
 import hashlib
-import importlib.util
 import json
 import os
 import re
+import runpy
 import shlex
 import shutil
 import subprocess
 import sys
 import tempfile
 import threading
+import types
 
 TOOL_DIR = os.path.dirname(os.path.abspath(__file__))
 STAMPS = ".stamps.json"
@@ -200,14 +201,12 @@ _recipe_modules = {}
 def load_recipes(path):
     """Imports a recipe file once (on the main thread, before any sound is made)."""
     if path not in _recipe_modules:
-        spec = importlib.util.spec_from_file_location(f"recipes_{len(_recipe_modules)}", path)
-        module = importlib.util.module_from_spec(spec)
         sys.path.insert(0, os.path.dirname(path))
         try:
-            spec.loader.exec_module(module)
+            names = runpy.run_path(path, run_name=f"recipes_{len(_recipe_modules)}")
         finally:
             sys.path.pop(0)
-        _recipe_modules[path] = module
+        _recipe_modules[path] = types.SimpleNamespace(**names)
     return _recipe_modules[path]
 
 
