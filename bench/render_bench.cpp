@@ -22,9 +22,7 @@
 #include "app/scene_registry.h"
 #include "engine/core/director.h"
 #include "engine/core/sprite.h"
-#include "engine/headless/recording.h"
-#include "engine/services/clock.h"
-#include "engine/services/random.h"
+#include "engine/headless/harness.h"
 #include "engine/sdl/renderer_checks.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_text.h"
@@ -53,32 +51,20 @@ struct Bench {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, sdl::kTextureFormat);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
     sdl::SdlRenderer renderer{sdl};
-    headless::MemorySettings settings;
-    headless::RecordingAudio audio;
-    headless::RecordingHost host;
-    Random random{1};
-    FixedCalendar calendar;
     std::unique_ptr<sdl::SdlTextureSource> textures;
     std::unique_ptr<sdl::SdlTextRenderer> text;
-    std::unique_ptr<Director> director;
+    std::unique_ptr<headless::Harness> harness;  // the director with test services, drawing real pictures
 
     explicit Bench(const std::string& root = assetRoot()) {
         textures = std::make_unique<sdl::SdlTextureSource>(sdl, AssetLocator(root));
         text = std::make_unique<sdl::SdlTextRenderer>(sdl, AssetLocator(root));
-        Services s;
-        s.settings = &settings;
-        s.audio = &audio;
-        s.host = &host;
-        s.random = &random;
-        s.calendar = &calendar;
-        s.textures = textures.get();
-        s.text = text.get();
-        s.assets = AssetLocator(root);
-        director = std::make_unique<Director>(std::move(s));
+        harness = std::make_unique<headless::Harness>(
+            headless::HarnessOptions{.assetRoot = root, .textures = textures.get(), .text = text.get()});
         renderer.setSoftwareTarget(surface);
     }
+    Director& director() { return harness->director(); }
     ~Bench() {
-        director.reset();
+        harness.reset();
         text.reset();
         textures.reset();
         SDL_DestroyRenderer(sdl);
@@ -86,7 +72,7 @@ struct Bench {
     }
     void drawFrame() {
         renderer.beginFrame();
-        director->draw(renderer);
+        director().draw(renderer);
         SDL_RenderFlush(sdl);
     }
 };
@@ -142,8 +128,8 @@ void BM_RenderScene(benchmark::State& state) {
         s->setRotation(sp.rotation);
         s->setScale(sp.scale);
     }
-    b.director->runWithScene(std::move(scene));
-    b.director->tick(0);
+    b.director().runWithScene(std::move(scene));
+    b.director().tick(0);
 
     // The raw loop: the same rectangles, as a hand-written game would compute them once.
     struct RawDraw {
@@ -198,7 +184,7 @@ void BM_RenderScene(benchmark::State& state) {
     state.counters["raw_ms"] = rawSec / frames * 1e3;
     state.counters["vs_raw"] = oursSec / rawSec;
     state.counters["allocs_per_frame"] = static_cast<double>(ourAllocations) / frames;
-    b.director.reset();
+    b.harness.reset();
     SDL_DestroyTexture(overlay);
     SDL_DestroyTexture(prop);
     SDL_DestroyTexture(spinner);
@@ -218,8 +204,8 @@ void BM_BusiestScreen(benchmark::State& state) {
         costs.clear();
         for (auto name : sceneNames()) {
             Bench b;
-            b.director->runWithScene(createSceneByName(name));
-            for (int i = 0; i < static_cast<int>(kSettleSec * 60); ++i) b.director->tick(1.0f / 60);
+            b.director().runWithScene(createSceneByName(name));
+            for (int i = 0; i < static_cast<int>(kSettleSec * 60); ++i) b.director().tick(1.0f / 60);
             std::vector<double> ms;
             ms.reserve(kSamples);
             for (int i = 0; i < kSamples; ++i) {
@@ -229,7 +215,7 @@ void BM_BusiestScreen(benchmark::State& state) {
                 ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
                 drawAllocations += allocations.load() - a;
                 ++frames;
-                b.director->tick(1.0f / 60);
+                b.director().tick(1.0f / 60);
             }
             std::nth_element(ms.begin(), ms.begin() + kSamples / 2, ms.end());
             costs.push_back({name, ms[kSamples / 2]});

@@ -18,16 +18,16 @@ Harness::Harness(HarnessOptions options)
     : random(options.seed), calendar(options.today) {
     harnessTime = 0;
     std::string root = options.assetRoot.empty() ? ATELIER_ASSET_ROOT : options.assetRoot;
-    textures_ = std::make_unique<HeaderTextureSource>(root);
-    text_ = std::make_unique<ApproxTextRenderer>();
+    if (!options.textures) textures_ = std::make_unique<HeaderTextureSource>(root);
+    if (!options.text) text_ = std::make_unique<ApproxTextRenderer>();
     Services s;
     s.settings = &settings;
     s.audio = &audio;
     s.host = &host;
     s.random = &random;
     s.calendar = &calendar;
-    s.textures = textures_.get();
-    s.text = text_.get();
+    s.textures = options.textures ? options.textures : textures_.get();
+    s.text = options.text ? options.text : text_.get();
     s.assets = AssetLocator(root);
     director_ = std::make_unique<Director>(std::move(s));
     auto now = [] { return harnessTime; };

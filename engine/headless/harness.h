@@ -19,6 +19,9 @@ struct HarnessOptions {
     std::string assetRoot{};  // empty: the build's generated asset set
     uint64_t seed = 1;
     int32_t today = 20260101;  // yyyymmdd for the calendar
+    // Real pictures and text instead of sizes only (a benchmark that draws); not owned.
+    TextureSource* textures = nullptr;
+    TextRenderer* text = nullptr;
 };
 
 class Harness {
