@@ -227,11 +227,6 @@ private:
     Point at_;
 };
 
-class RemoveSelf : public Instant {
-public:
-    void act(Node& n) override { n.removeFromParent(); }
-};
-
 class Sequence : public Action {
 public:
     explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {}
@@ -367,6 +362,5 @@ ActionPtr call(std::function<void()> fn) { return std::make_unique<Call>(std::mo
 ActionPtr show() { return std::make_unique<SetVisible>(true); }
 ActionPtr hide() { return std::make_unique<SetVisible>(false); }
 ActionPtr place(Point at) { return std::make_unique<Place>(at); }
-ActionPtr removeSelf() { return std::make_unique<RemoveSelf>(); }
 
 }  // namespace engine

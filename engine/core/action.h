@@ -59,7 +59,6 @@ ActionPtr call(std::function<void()> fn);
 ActionPtr show();
 ActionPtr hide();
 ActionPtr place(Point at);
-ActionPtr removeSelf();
 
 // seq(a, b, c) and together(a, b): the storyboard spelling of sequence and spawn.
 template <class... A>

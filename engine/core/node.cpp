@@ -74,12 +74,6 @@ void Node::removeAllChildren() {
     while (!children_.empty()) removeChild(children_.back().get());
 }
 
-Node* Node::childByTag(int tag) const {
-    for (auto& c : children_)
-        if (c->tag_ == tag) return c.get();
-    return nullptr;
-}
-
 void Node::setLocalZOrder(int z) {
     if (z_ == z) return;
     z_ = z;

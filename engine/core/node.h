@@ -38,7 +38,6 @@ public:
     void removeAllChildren();
     Node* parent() const { return parent_; }
     Scene* scene() const { return scene_; }  // the scene this node is in, or null
-    Node* childByTag(int tag) const;
     const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
 
     // --- Properties (setX is absolute; actions move relative) ------------------------------------
