@@ -19,6 +19,17 @@ bool endsWithPng(std::string_view file) {
     return e == ".png" || e == ".PNG";
 }
 
+// "WxH" in pixels, each side within the accepted range.
+bool parseWindowSize(std::string_view text, WindowSize& out) {
+    size_t x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    auto side = [](std::string_view t, int& v) {
+        auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+        return ec == std::errc() && end == t.data() + t.size() && v >= kMinWindowSide && v <= kMaxWindowSide;
+    };
+    return side(text.substr(0, x), out.width) && side(text.substr(x + 1), out.height);
+}
+
 }  // namespace
 
 bool parseOptions(int argc, const char* const* argv, RunOptions& out, std::string& error) {
@@ -84,6 +95,15 @@ bool parseOptions(int argc, const char* const* argv, RunOptions& out, std::strin
                 return false;
             }
             o.snaps.push_back(std::move(snap));
+        } else if (arg == "--window") {
+            if (!value(v)) return false;
+            WindowSize size;
+            if (!parseWindowSize(v, size)) {
+                error = "--window takes WIDTHxHEIGHT in pixels, each " + std::to_string(kMinWindowSide) + " to " +
+                        std::to_string(kMaxWindowSide) + ", not '" + v + "'";
+                return false;
+            }
+            o.window = size;
         } else if (arg == "--ads") {
             if (!value(v)) return false;
             if (v == "sim") {
@@ -107,7 +127,7 @@ std::string usageText(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--store FILE] [--seed N] [--start SCENE] [--script FILE]\n"
            "       [--snap SECONDS:FILE.png]... [--run-for SECONDS] [--trace FILE] [--ads none|sim]\n"
-           "       [--mute] [--no-links] [--assets DIR]\n"
+           "       [--mute] [--no-links] [--assets DIR] [--window WxH]\n"
            "\n"
            "  --headless          no window: virtual time in 1/60 s steps, as fast as possible\n"
            "  --store FILE        the settings file (default: the user's data folder)\n"
@@ -122,7 +142,8 @@ std::string usageText(const std::string& program) {
            "  --ads none|sim      simulated advertisements and videos (default sim)\n"
            "  --mute              no sound (the trace still lists it)\n"
            "  --no-links          logs links instead of opening them\n"
-           "  --assets DIR        the asset folder (default: assets next to the program)\n";
+           "  --assets DIR        the asset folder (default: assets next to the program)\n"
+           "  --window WxH        the window's size in pixels (default: fits the screen)\n";
 }
 
 }  // namespace engine::automation

@@ -2,7 +2,7 @@
 // The command line of the game binary:
 //   atelier [--headless] [--store FILE] [--seed N] [--start SCENE] [--script FILE]
 //           [--snap SECONDS:FILE.png]... [--run-for SECONDS] [--trace FILE] [--ads none|sim]
-//           [--mute] [--no-links] [--assets DIR]
+//           [--mute] [--no-links] [--assets DIR] [--window WxH]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +17,12 @@ struct TimedSnap {
     std::string file;
 };
 
+struct WindowSize {
+    int width = 0, height = 0;  // pixels
+};
+// Sizes --window accepts, in pixels on each side.
+constexpr int kMinWindowSide = 64, kMaxWindowSide = 8192;
+
 struct RunOptions {
     bool headless = false;
     std::string storePath;              // empty: the default store
@@ -30,6 +36,7 @@ struct RunOptions {
     bool mute = false;
     bool noLinks = false;
     std::string assetsDir;              // empty: "assets" next to the executable
+    std::optional<WindowSize> window;   // none: fits the screen in the canvas's proportions
     bool help = false;
 };
 

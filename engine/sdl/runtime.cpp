@@ -141,6 +141,10 @@ int Runtime::openSdl() {
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
         int h = std::max(200, static_cast<int>(usable.h * kWindowShareOfScreen));
         int w = static_cast<int>(h * canvas_.width / canvas_.height);
+        if (options_.window) {
+            w = options_.window->width;
+            h = options_.window->height;
+        }
         window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window_) {
@@ -164,6 +168,7 @@ void Runtime::openServices() {
     AssetLocator assets(assetRoot_);
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, canvas_);
     if (surface_) renderer_->setSoftwareTarget(surface_);
+    if (window_) renderer_->setWindow(window_);
     textures_ = std::make_unique<SdlTextureSource>(sdlRenderer_, assets);
     text_ = std::make_unique<SdlTextRenderer>(sdlRenderer_, assets);
     audio_ = std::make_unique<SdlAudio>(assets, !options_.headless && !options_.mute);

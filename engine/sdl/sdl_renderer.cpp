@@ -117,9 +117,21 @@ SDL_Texture* uploadSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
     return t;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size canvas) : renderer_(renderer), canvas_(canvas) {}
+// Surfaces we write pixels into: the texture format, or the same without alpha (a window's).
+static bool isWritableTarget(const SDL_Surface* s) {
+    return s && s->pixels && (s->format->format == kTextureFormat || s->format->format == SDL_PIXELFORMAT_RGB888);
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size canvas) : renderer_(renderer), canvas_(canvas) {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 void SdlRenderer::beginFrame(Color4 clear) {
+    if (window_ && software_) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window_);
+        target_ = isWritableTarget(surface) ? surface : nullptr;
+    }
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
     float sx = outW_ / canvas_.width, sy = outH_ / canvas_.height;
     toPixels_ = {sx, 0, 0, -sy, 0, canvas_.height * sy};
@@ -175,7 +187,9 @@ void SdlRenderer::drawTexture(const TextureDraw& draw) {
     // mapped straight into a software target.
     bool large = (r.u1 - r.u0) * (r.v1 - r.v0) > kMappedTexels;
     if (!upright && (large || !orthogonal) && drawMapped(tex, m, r, draw)) return;
-    if (!upright && !orthogonal) {
+    // SDL's software geometry is never used: it has crashed on large quads. With no surface to
+    // map into, a skew is drawn as the nearest rotated copy.
+    if (!upright && !orthogonal && !software_) {
         // Geometry takes its modulation from the vertices.
         drawGeometry(tex, m, r, trim.size, draw);
         return;
@@ -234,7 +248,7 @@ void SdlRenderer::drawCopy(SDL_Texture* tex, const Affine& m, const TexelRange& 
 }
 
 const Uint8* SdlRenderer::lockForReading(SDL_Texture* tex, int& pitch) {
-    if (!target_ || target_->format->format != kTextureFormat) return nullptr;
+    if (!isWritableTarget(target_)) return nullptr;
     int access = 0;
     Uint32 format = 0;
     if (SDL_QueryTexture(tex, &format, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||

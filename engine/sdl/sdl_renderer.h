@@ -35,6 +35,9 @@ public:
     // pictures and turned ones of more than kMappedTexels are drawn into it directly: SDL scales a
     // blended picture pixel by pixel through a slow general path, and turns a whole copy first.
     void setSoftwareTarget(SDL_Surface* target) { target_ = target; }
+    // The window a software renderer draws into: its surface becomes the target at each frame (it
+    // changes when the window is resized).
+    void setWindow(SDL_Window* window) { window_ = window; }
     static constexpr int kMappedTexels = 256 * 256;
     Size canvasSize() const { return canvas_; }
     // Reads the output size and clears it; call at the start of every frame.
@@ -65,6 +68,8 @@ private:
     bool drawMapped(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r, const TextureDraw& draw);
 
     SDL_Renderer* renderer_;
+    bool software_ = false;  // SDL's software renderer: its geometry is slow and crashes on large quads
+    SDL_Window* window_ = nullptr;
     SDL_Surface* target_ = nullptr;
     Size canvas_;
     int outW_ = 0, outH_ = 0;

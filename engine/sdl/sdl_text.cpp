@@ -1,5 +1,7 @@
 #include "engine/sdl/sdl_text.h"
 
+#include "engine/sdl/sdl_renderer.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -62,7 +64,7 @@ std::shared_ptr<const Texture> SdlTextRenderer::renderText(const TextStyle& styl
     }
     image->size = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
     image->trim = {{0, 0}, image->size};
-    image->handle = SDL_CreateTextureFromSurface(renderer_, surface);
+    image->handle = uploadSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (image->handle) SDL_SetTextureBlendMode(static_cast<SDL_Texture*>(image->handle), SDL_BLENDMODE_BLEND);
     return image;

@@ -24,7 +24,7 @@ SDL_Texture* makeChecker(SDL_Renderer* renderer) {
             row[x] = dark ? SDL_MapRGBA(s->format, 230, 0, 200, 255) : SDL_MapRGBA(s->format, 255, 255, 255, 255);
         }
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_Texture* t = uploadSurface(renderer, s);
     SDL_FreeSurface(s);
     if (t) markOpaque(t);
     return t;
