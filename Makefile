@@ -14,7 +14,10 @@ build-debug: setup
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 
-play: build
+# Only the game and its art: the tests and benchmarks wait for `make test`.
+play: setup
+	cmake --preset default
+	cmake --build --preset default --target atelier -j $(JOBS)
 	tools/play
 
 test: build build-debug
