@@ -30,14 +30,16 @@ constexpr float kFirstGridScale = 0.9f;
 constexpr int kTileZ = 5;
 constexpr Point kGridSpacing{130, 117};
 constexpr int kFirstGridSize = 4;  // 2 or 3 a side
-constexpr Point kFirstGridOrigin{230, 408};
+// A grid stands centred across the screen, whatever its width; its bottom row by size.
+constexpr float kGridCentreX = 320;
+constexpr float kFirstGridBottomY = 408;
 constexpr int kFirstGridTurned = 3;  // draws, repeats possible
 
 // Later grids: the origin by size and variant, and the share of tiles scrambled (in %, rounded up).
 constexpr int kSmallGrid = 4, kLargeGrid = 5;
 constexpr int kSmallGridsUpToCoins = 10;
-constexpr Point kSmallGridOrigin[kVariants] = {{230, 408}, {180, 408}, {180, 408}};
-constexpr Point kLargeGridOrigin{130, 348};
+constexpr float kSmallGridBottomY = 408;
+constexpr float kLargeGridBottomY = 348;
 constexpr int kScrambleLeastPercent = 25;
 constexpr int kScrambleMostPercent[] = {45, 65};  // small, large
 constexpr float kGridPopSec = 0.4f;
@@ -98,7 +100,7 @@ void miniPlay1::gameStart() {
     }
     columns_ = drawSide(kFirstGridSize);
     rows_ = drawSide(kFirstGridSize);
-    layOut(kFirstGridOrigin);
+    layOut(kFirstGridBottomY);
     for (int k = 0; k < kFirstGridTurned; ++k) turnToSecond(tiles_[engine::random().rand() % (columns_ * rows_)]);
 }
 
@@ -107,7 +109,7 @@ void miniPlay1::MakeGrid(int size) {
     columns_ = drawSide(size);
     rows_ = drawSide(size);
     const bool large = size == kLargeGrid;
-    layOut(large ? kLargeGridOrigin : kSmallGridOrigin[variant_]);
+    layOut(large ? kLargeGridBottomY : kSmallGridBottomY);
     const int n = columns_ * rows_;
     for (int index = 0; index < n; ++index) {
         Sprite* sprite = tiles_[index].sprite;
@@ -131,7 +133,8 @@ void miniPlay1::randmCall(int lo, int hi) {
     }
 }
 
-void miniPlay1::layOut(Point origin) {
+void miniPlay1::layOut(float bottomY) {
+    const Point origin{kGridCentreX - spacing_.x * static_cast<float>(columns_ - 1) / 2, bottomY};
     for (int i = 0; i < columns_; ++i) {
         for (int j = 0; j < rows_; ++j) {
             Tile& tile = tiles_[j + i * rows_];

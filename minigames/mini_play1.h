@@ -46,7 +46,7 @@ private:
     bool onTouchBegan(engine::Point at);
     void turn(Tile& tile);
     // Every tile of the grid to the pair's first picture, at its place for the grid's layout.
-    void layOut(engine::Point origin);
+    void layOut(float bottomY);  // the grid centred across the screen, its first row at bottomY
     void turnToSecond(Tile& tile);
     void pickVariant();
     std::string picture(int n) const;  // picture n (1..6) of the animal, without ".png"

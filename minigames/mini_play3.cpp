@@ -30,6 +30,7 @@ constexpr Point kCoinFrom{320, 408};
 
 // A swipe.
 constexpr std::string_view kClick = "miniGame/mg_m_click.mp3";
+constexpr std::string_view kRight = "miniGame/mg_m_right.mp3";  // a happy answer of its own
 constexpr std::string_view kFail = "miniGame/mg_m_fail.mp3";
 constexpr float kHeldScale = 1.1f;
 constexpr float kFlySec = 0.3f;
@@ -167,6 +168,7 @@ void miniPlay3::onTouchEnded() {
 
 void miniPlay3::rightSwipe(int box) {
     resolving_ = true;
+    audio().playEffect(kRight);
     tools_[current_]->runAction(seq(call([this, box] { flyStep(box); }), delay(kAfterFlySec),
                                     call([this] { reDealStep(); }), delay(kAfterReDealSec[onLeft(box) ? 0 : 1]),
                                     call([this] { answered(); })));

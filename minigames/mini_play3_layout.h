@@ -30,9 +30,11 @@ constexpr int kBoxes = 4;
 constexpr Point kBoxAt[kBoxes] = {{140, 348}, {500, 348}, {140, 528}, {500, 528}};
 constexpr int kKinds = 8;
 
-// The column the tools come down, bottom first: the first is the stage, four are on screen.
+// The column the tools come down, bottom first: the first is the stage, four are on screen (the
+// fourth half behind the board). The fifth waits wholly above the screen: lower, a tool of 130
+// points would peek out over the board's top edge.
 constexpr int kTools = 10;
-constexpr Point kColumn[kTools] = {{320, 408},  {320, 548},  {320, 688},  {320, 828},  {320, 1108},
+constexpr Point kColumn[kTools] = {{320, 408},  {320, 548},  {320, 688},  {320, 828},  {320, 1164},
                                    {320, 1388}, {320, 1668}, {320, 1948}, {320, 2228}, {320, 2508}};
 constexpr int kToolZ = 5;
 

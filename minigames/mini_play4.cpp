@@ -169,9 +169,10 @@ void miniPlay4::endFlight(int f) {
 
 // --- Handlers ------------------------------------------------------------------------------------
 
-// One swat at a time; the touch is never claimed.
+// One swat at a time; the touch is never claimed. The flies are asked front to back: they share a
+// z, so a later fly is drawn over an earlier one, and the fly seen under the finger is swatted.
 bool miniPlay4::onTouchBegan(Point at) {
-    for (int f = 0; f < kFlies; ++f) {
+    for (int f = kFlies - 1; f >= 0; --f) {
         Sprite* body = flies_[f].body;
         if (body->boundingBox().containsPoint(at) && !swatting_ && body->isVisible() && !isRoundOver()) swat(f);
     }

@@ -13,6 +13,7 @@
 #include "engine/services/settings.h"
 #include "kit/keys.h"
 #include "kit/my_class.h"
+#include "minigames/coin_pocket.h"
 #include "minigames/mini_selection.h"
 
 using namespace engine;
@@ -22,19 +23,10 @@ namespace {
 constexpr Point kCentre{320, 548};
 constexpr int kFrameZ = 55;
 
-// Top bar and the coin counter: a spinning coin, its burst, the round's coins beside it.
+// Top bar and the coin counter in its pocket (minigames/coin_pocket.h), with the coin's burst.
 constexpr std::string_view kTopBar = "miniGame/mg_c_menu.png";
 constexpr Point kTopBarAt{320, 818};
-constexpr std::string_view kCoin = "miniGame/mg_c_coin.png";
-constexpr Point kCoinAt{120, 948};
-constexpr float kCoinQuarterTurnSec = 0.35f;
 constexpr std::string_view kCoinBurst = "miniGame/p_coin.plist";
-constexpr std::string_view kCoinFont = "f_MarkerFelt";
-constexpr float kCoinFontSize = 45;
-constexpr Color3 kCoinTextColour{0, 0, 0};
-constexpr Point kCoinLabelAt{90, 948};
-// Right-aligned, so growing numbers stay in the board's pocket left of the coin.
-constexpr Point kCoinLabelAnchor{1, 0.5f};
 
 // Time bar: the stopwatch frame on the board, the bar on its track (in the frame's own points).
 constexpr std::string_view kTimeBarFrame = "miniGame/mg_c_timebar.png";
@@ -115,21 +107,16 @@ bool MiniRound::init() {
 void MiniRound::buildBoard() {
     addSprite(this, kTopBar, kTopBarAt, kFrameZ);
 
-    coinIcon_ = addSprite(this, kCoin, kCoinAt, kFrameZ);
-    coinIcon_->runAction(repeatForever(turnBy(kCoinQuarterTurnSec, 90)));
+    const coin_pocket::Nodes pocket = coin_pocket::add(this, kFrameZ, "0");
+    coinIcon_ = pocket.coin;
+    coinLabel_ = pocket.label;
 
     auto burst = ParticleSystem::create(kCoinBurst);
-    burst->setPosition(kCoinAt);
+    burst->setPosition(coin_pocket::kCoinAt);
     burst->stopSystem();
     coinBurst_ = addChild(std::move(burst), kFrameZ);
 
-    auto label = Label::create("0", kCoinFont, kCoinFontSize);
-    label->setColor(kCoinTextColour);
-    label->setAnchorPoint(kCoinLabelAnchor);
-    label->setPosition(kCoinLabelAt);
-    coinLabel_ = addChild(std::move(label), kFrameZ);
-
-    flyingCoin_ = addSprite(this, kCoin, kCentre, kFrameZ);
+    flyingCoin_ = addSprite(this, coin_pocket::kCoin, kCentre, kFrameZ);
     flyingCoin_->setVisible(false);
 
     Sprite* frame = addSprite(this, kTimeBarFrame, kTimeBarFrameAt, kFrameZ);

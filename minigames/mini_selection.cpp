@@ -13,6 +13,7 @@
 #include "engine/services/audio.h"
 #include "engine/services/settings.h"
 #include "kit/keys.h"
+#include "minigames/coin_pocket.h"
 
 using namespace engine;
 
@@ -32,15 +33,7 @@ constexpr std::string_view kBoard = "miniGame/mg_c_menu.png";
 constexpr Point kBoardAt{320, 818};
 constexpr std::string_view kTitle = "miniGame/mg_s1_bg_3.png";
 
-// The pot of pending coins beside its spinning coin.
-constexpr std::string_view kCoin = "miniGame/mg_c_coin.png";
-constexpr Point kCoinAt{120, 948};
-constexpr float kCoinQuarterTurnSec = 0.35f;
-constexpr std::string_view kCoinFont = "f_MarkerFelt";
-constexpr float kCoinFontSize = 45;
-constexpr Color3 kCoinTextColour{0, 0, 0};
-constexpr Point kCoinLabelAt{90, 948};
-constexpr Point kCoinLabelAnchor{1, 0.5f};  // right-aligned, in the board's pocket
+// The pot of pending coins in the board's pocket (minigames/coin_pocket.h).
 constexpr int kPotZ = 1;
 
 // Game cards: game k is "miniPlay<k>". The pressed faces are found by their bare names.
@@ -117,16 +110,7 @@ void miniSelection::buildBackdrop() {
         addChild(std::move(sprite), 0);
     }
 
-    auto coin = Sprite::create(kCoin);
-    coin->setPosition(kCoinAt);
-    coin->runAction(repeatForever(turnBy(kCoinQuarterTurnSec, 90)));
-    addChild(std::move(coin), kPotZ);
-
-    auto label = Label::create(std::to_string(settings().getInt(keys::kPendingCoins, 0)), kCoinFont, kCoinFontSize);
-    label->setColor(kCoinTextColour);
-    label->setAnchorPoint(kCoinLabelAnchor);
-    label->setPosition(kCoinLabelAt);
-    coinLabel_ = addChild(std::move(label), kPotZ);
+    coinLabel_ = coin_pocket::add(this, kPotZ, std::to_string(settings().getInt(keys::kPendingCoins, 0))).label;
 }
 
 // Each card sways for ever and, after a second, turns once while growing to full size.

@@ -95,17 +95,18 @@ EFFECTS = {
         finish=(0.55, 0.82, 1.0, 0.4),
         textureFileName="p_drop.png",
     ),
-    # Warm air: soft peach puffs leave the nozzle upwards, swell and melt away. No spin: the puffs are
-    # round anyway, and upright pictures are the renderer's cheapest draw.
+    # The steamer's steam: thick white puffs leave the nozzle upwards, drift, swell into clouds and
+    # melt away. White with a cool rim, not tinted: a warm tint vanished on the girl's skin. No spin:
+    # the puffs are round anyway, and upright pictures are the renderer's cheapest draw.
     "p_dryer.plist": dict(
-        maxParticles=40, emissionRate=26.0,
-        particleLifespan=1.0, particleLifespanVariance=0.3,
-        angle=90.0, angleVariance=22.0, speed=140.0, speedVariance=40.0,
-        gravityy=25.0, sourcePositionVariancex=10.0, sourcePositionVariancey=4.0,
-        startParticleSize=28.0, startParticleSizeVariance=8.0,
-        finishParticleSize=64.0, finishParticleSizeVariance=12.0,
-        start=(1.0, 0.72, 0.5, 0.85), startVar=(0.0, 0.08, 0.12, 0.1),
-        finish=(1.0, 0.85, 0.7, 0.0),
+        maxParticles=48, emissionRate=34.0,
+        particleLifespan=1.2, particleLifespanVariance=0.3,
+        angle=90.0, angleVariance=18.0, speed=110.0, speedVariance=30.0,
+        gravityx=12.0, gravityy=30.0, sourcePositionVariancex=8.0, sourcePositionVariancey=4.0,
+        startParticleSize=34.0, startParticleSizeVariance=8.0,
+        finishParticleSize=96.0, finishParticleSizeVariance=16.0,
+        start=(1.0, 1.0, 1.0, 0.95), startVar=(0.0, 0.0, 0.0, 0.05),
+        finish=(0.94, 0.97, 1.0, 0.0),
         textureFileName="p_puff.png",
     ),
     # Snipping: little twinkles pop at the blades and drop, left behind along the cut.

@@ -97,6 +97,14 @@ def caught(ctx):
     return level(ctx, process(ctx, ding, "reverb", 20, 50, 50), -9)
 
 
+def sorted_right(ctx):
+    # A tool sorted into the right box: a little whoop up and two bright notes, so a small child
+    # hears at once that it was right (the coin comes only every second time).
+    whoop = synth(ctx, 0.12, "sine", "520:1040", effects=["fade", "q", 0.005, 0.12, 0.04])
+    ding = concat(ctx, [bell(ctx, "E6", 0.07, 0.9), bell(ctx, "A6", 0.28, 0.9)])
+    return level(ctx, process(ctx, concat(ctx, [whoop, ding]), "reverb", 15, 50, 40), -11)
+
+
 def wrong(ctx):
     # A gentle "uh-oh": two soft low notes going down, never a harsh buzz.
     uh = chord_tone(ctx, "E4", 0.16)

@@ -80,11 +80,23 @@ void Label::setFont(std::string_view font, float size) {
     render();
 }
 
+void Label::setMaxWidth(float points) {
+    if (points == maxWidth_) return;
+    maxWidth_ = points;
+    fit();
+}
+
 void Label::render() {
     image_.reset();
     if (Director::exists() && Director::get().services().text)
         image_ = Director::get().services().text->renderText(style_, text_);
-    setContentSize(image_ ? image_->size : Size{});
+    fit();
+}
+
+void Label::fit() {
+    const Size size = image_ ? image_->size : Size{};
+    fitScale_ = (maxWidth_ > 0 && size.width > maxWidth_) ? maxWidth_ / size.width : 1;
+    setContentSize({size.width * fitScale_, size.height * fitScale_});
 }
 
 void Label::draw(Renderer& renderer, const Affine& world, uint8_t opacity) {
@@ -92,7 +104,7 @@ void Label::draw(Renderer& renderer, const Affine& world, uint8_t opacity) {
     TextureDraw d;
     d.texture = image_.get();
     d.source = {{0, 0}, image_->size};
-    d.toCanvas = world;
+    d.toCanvas = world * Affine{fitScale_, 0, 0, fitScale_, 0, 0};
     d.tint = color();
     d.opacity = opacity;
     renderer.drawTexture(d);

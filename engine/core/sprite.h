@@ -36,14 +36,21 @@ public:
     const std::string& string() const { return text_; }
     void setFont(std::string_view font, float size);
     const TextStyle& style() const { return style_; }
+    // Text wider than this many points is drawn shrunk to fit it (and so is its content size);
+    // 0, the default, never shrinks.
+    void setMaxWidth(float points);
+    float maxWidth() const { return maxWidth_; }
 
     void draw(Renderer& renderer, const Affine& world, uint8_t opacity) override;
 
 private:
     void render();
+    void fit();
     std::string text_;
     TextStyle style_;
     std::shared_ptr<const Texture> image_;
+    float maxWidth_ = 0;
+    float fitScale_ = 1;  // what the text is drawn at to stay within maxWidth_
 };
 
 // Reveals its picture from one edge by percentage (bar type).

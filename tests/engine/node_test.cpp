@@ -94,6 +94,44 @@ TEST(Node, ChildrenDrawByZThenInTheOrderAdded) {
     EXPECT_EQ(log, "abcd");
 }
 
+// A label given a width shrinks its text, drawing and box alike, only when the text is wider.
+TEST(Label, TextWiderThanItsMaxWidthIsDrawnShrunkToFit) {
+    struct Last : Renderer {
+        TextureDraw draw;
+        void drawTexture(const TextureDraw& d) override { draw = d; }
+        void fillRect(const Rect&, Color4) override {}
+    } r;
+    // Text 0.55 of the font size wide a character and 1.2 high, with something to draw.
+    struct Text : TextRenderer {
+        std::shared_ptr<const Texture> renderText(const TextStyle& style, std::string_view text) override {
+            auto t = std::make_shared<Texture>();
+            t->size = {0.55f * style.size * static_cast<float>(text.size()), 1.2f * style.size};
+            t->trim = {{0, 0}, t->size};
+            t->handle = this;
+            return t;
+        }
+    } text;
+    headless::Harness h({.text = &text});
+    auto scene = std::make_unique<Scene>();
+    auto* label = scene->addChild(Label::create("12", "f_font.ttf", 40));
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition({100, 500});
+    label->setMaxWidth(110);
+    h.run(std::move(scene));
+    expectRect(label->boundingBox(), {{100, 476}, {44, 48}}, "narrow text: as it is");
+
+    label->setString("1234567890");  // 220 wide as rendered
+    expectRect(label->boundingBox(), {{100, 488}, {110, 24}}, "wide text: half size, left edge kept");
+    h.director().draw(r);
+    EXPECT_EQ(r.draw.source.size, (Size{220, 48})) << "the whole text";
+    const Point topRight = r.draw.toCanvas.apply({220, 48});
+    EXPECT_NEAR(topRight.x, 210, 0.01);
+    EXPECT_NEAR(topRight.y, 512, 0.01);
+
+    label->setMaxWidth(0);
+    expectRect(label->boundingBox(), {{100, 476}, {220, 48}}, "no width: never shrunk");
+}
+
 TEST(ProgressBar, GrowsFromTheLeftEdgeWithMidpointAtZero) {
     ProgressBar bar;
     bar.setContentSize({400, 100});

@@ -202,6 +202,32 @@ TEST_F(MiniPlay1Test, ATwoByTwoGridWithOneOddTileIsSolvedByOneTap) {
     for (int i = 0; i < miniPlay1::kPoolSize; ++i) EXPECT_EQ(game->tile(i).sprite->isVisible(), i < n) << i;
 }
 
+// A pulsing tile stays inside its own cell: a quick tap beside it turns its neighbour alone.
+TEST_F(MiniPlay1Test, APulsingTileStaysInItsCellSoATapBesideItTurnsOnlyTheNeighbour) {
+    seedGiving([](const miniPlay1& g) { return g.columns() == 3 && countTurned(g) >= 1; });
+    miniPlay1* game = start();
+    h.step(kPlayStartsSec + 0.1f);
+    ASSERT_FALSE(game->isSolved());
+    const int rows = game->rows();
+    const int middle = 0 + rows * 1;  // column 1, row 0: a neighbour on each side and above
+    h.tap(tileAt(*game, middle));
+    h.step(0.08f);  // the pulse at its biggest
+    const Rect pulsed = game->tile(middle).sprite->boundingBox();
+    for (int neighbour : {middle - rows, middle + rows, middle + 1}) {
+        const Rect other = game->tile(neighbour).sprite->boundingBox();
+        EXPECT_FALSE(pulsed.intersectsRect(other)) << "tile " << neighbour;
+    }
+    // Just inside the right neighbour, next to the pulsing tile.
+    const int right = middle + rows;
+    const bool rightBefore = game->tile(right).upright, middleBefore = game->tile(middle).upright;
+    const Rect rightBox = game->tile(right).sprite->boundingBox();
+    h.tap({rightBox.minX() + 2, rightBox.midY()});
+    EXPECT_NE(game->tile(right).upright, rightBefore);
+    EXPECT_EQ(game->tile(middle).upright, middleBefore) << "the pulsing tile was not turned back";
+    // The three columns stand centred across the screen.
+    EXPECT_FLOAT_EQ(tileAt(*game, 0).x + tileAt(*game, 2 * rows).x, 640);
+}
+
 TEST_F(MiniPlay1Test, AGridTurnedAllToTheSecondPictureCountsAsSolved) {
     miniPlay1* game = start();
     h.step(kPlayStartsSec + 0.1f);
@@ -250,13 +276,13 @@ TEST_F(MiniPlay1Test, TouchesDuringTheCountdownAndAfterTheLastSecondChangeNothin
     }
 }
 
-// The grid origins by size and variant, and the most tiles a scramble may turn.
+// The bottom row of a grid by its size, and the most tiles a scramble may turn.
 struct GridRule {
     int size;
-    Point origin[3];
+    float bottomY;
     int mostTurnedPercent;
 };
-constexpr GridRule kRules[] = {{4, {{230, 408}, {180, 408}, {180, 408}}, 45}, {5, {{130, 348}, {130, 348}, {130, 348}}, 65}};
+constexpr GridRule kRules[] = {{4, 408, 45}, {5, 348, 65}};
 
 TEST_F(MiniPlay1Test, AScrambledGridIsNeverAlreadySolvedForEverySizeAndVariant) {
     std::set<std::pair<int, int>> seen;  // (size, variant)
@@ -277,7 +303,8 @@ TEST_F(MiniPlay1Test, AScrambledGridIsNeverAlreadySolvedForEverySizeAndVariant) 
                     EXPECT_GE(side, rule.size - 2);
                     EXPECT_LE(side, rule.size - 1);
                 }
-                const Point origin = rule.origin[game.variant()];
+                // Centred across the screen, whatever the variant and the width.
+                const Point origin{320 - 65.0f * (game.columns() - 1), rule.bottomY};
                 for (int i = 0; i < game.columns(); ++i)
                     for (int j = 0; j < game.rows(); ++j)
                         EXPECT_EQ(game.tile(j + i * game.rows()).sprite->position(),

@@ -20,10 +20,11 @@ namespace {
 
 constexpr Point kStage{320, 408};
 constexpr Point kLeft{100, 408}, kRight{540, 408};
-constexpr Point kColumn[] = {{320, 408}, {320, 548}, {320, 688}, {320, 828}, {320, 1108}};
+constexpr Point kColumn[] = {{320, 408}, {320, 548}, {320, 688}, {320, 828}, {320, 1164}};
 constexpr Point kTop{320, 2508};
 constexpr std::string_view kClick = "miniGame/mg_m_click.mp3";
 constexpr std::string_view kFail = "miniGame/mg_m_fail.mp3";
+constexpr std::string_view kRightSound = "miniGame/mg_m_right.mp3";
 
 std::string toolPicture(const miniPlay3& game, int box) {
     return "miniGame/mg_p3_tool_" + std::to_string(game.boxKind(box)) + ".png";
@@ -114,6 +115,7 @@ TEST_F(MiniPlay3Test, ARightSwipeSendsTheToolAwayAndTheColumnComesDownAPlace) {
             const int t = place == 0 ? game->currentTool() : game->behind(place - 1);
             EXPECT_EQ(game->tool(t)->position(), kColumn[place]) << "place " << place;
         }
+        EXPECT_GE(game->tool(game->behind(3))->boundingBox().minY(), 1096) << "the next tool waits out of sight";
         EXPECT_EQ(h.audio.count("effect", kFail), 0);
     }
 }
@@ -144,6 +146,7 @@ TEST_F(MiniPlay3Test, EverySecondRightSwipeEarnsACoin) {
     const int32_t coinsAfter[] = {0, 1, 1, 2};
     for (int swipes = 1; swipes <= 4; ++swipes) {
         sortOne();
+        EXPECT_EQ(h.audio.count("effect", kRightSound), swipes) << "every right swipe sounds happy";
         EXPECT_EQ(game->roundScore(), 2 * swipes);
         EXPECT_EQ(game->roundCoins(), coinsAfter[swipes - 1]) << swipes << " swipes";
     }
@@ -157,6 +160,7 @@ TEST_F(MiniPlay3Test, AWrongSwipeBlinksAndTheSameToolStays) {
     swipe(!currentGoesLeft(), 0.1f);
     EXPECT_TRUE(game->isResolving());
     EXPECT_EQ(h.audio.count("effect", kFail), 1);
+    EXPECT_EQ(h.audio.count("effect", kRightSound), 0);
     EXPECT_EQ(h.audio.count("stopAllEffects"), 1);
     h.step(0.15f);
     EXPECT_FALSE(game->isResolving());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -156,6 +157,32 @@ TEST_F(MiniPlay4Test, ATouchDuringTheFirstTwentiethOfASwatDoesNothing) {
     for (int f = 1; f < 3; ++f) h.tap(game->fly(f)->position());
     EXPECT_EQ(game->hitCount(), 1);
     EXPECT_EQ(buzzes(h), 1);
+}
+
+// Where two flies overlap, the one drawn on top (the later one) is the one the finger hits.
+TEST_F(MiniPlay4Test, ATapWhereTwoFliesOverlapSwatsTheOneDrawnOnTop) {
+    start();
+    for (int frames = 0; frames < 3600; ++frames) {
+        for (int below = 0; below < 3; ++below) {
+            for (int above = below + 1; above < 3; ++above) {
+                Sprite* a = game->fly(below);
+                Sprite* b = game->fly(above);
+                if (!a->isVisible() || !b->isVisible() || game->isSwatting()) continue;
+                const Rect ra = a->boundingBox(), rb = b->boundingBox();
+                const Point at{(std::max(ra.minX(), rb.minX()) + std::min(ra.maxX(), rb.maxX())) / 2,
+                               (std::max(ra.minY(), rb.minY()) + std::min(ra.maxY(), rb.maxY())) / 2};
+                if (!ra.containsPoint(at) || !rb.containsPoint(at) || at.y < 100 || at.y > 1000) continue;
+                h.tap(at);
+                h.step(0.05f);
+                EXPECT_FALSE(b->isVisible()) << "fly " << above + 1 << ", drawn on top, is swatted";
+                EXPECT_TRUE(a->isVisible()) << "fly " << below + 1 << ", underneath, flies on";
+                EXPECT_EQ(game->hitCount(), 1);
+                return;
+            }
+        }
+        h.frame();
+    }
+    ADD_FAILURE() << "no two flies overlapped in a minute of play";
 }
 
 TEST_F(MiniPlay4Test, AFlyRestingAtTheEndOfItsPathCanStillBeSwatted) {

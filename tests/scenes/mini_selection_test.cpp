@@ -64,6 +64,23 @@ TEST_F(MiniSelectionTest, OpensWithItsOwnLoopingMusicThePotAndTheVoice) {
     EXPECT_EQ(menu->coinLabel()->string(), "42");
 }
 
+// The board's pocket ("miniGame/mg_c_menu.png") runs from x 70 to 304 round y 948; the coin sits in
+// its left end. Every pot up to the coin ceiling reads right of the coin, inside the pocket.
+TEST_F(MiniSelectionTest, ThePotReadsInsideThePocketBesideTheCoinUpToTheCeiling) {
+    h.settings.setInt(keys::kPendingCoins, 99999);
+    miniSelection* menu = open();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->coinLabel()->string(), "99999");
+    for (int32_t pot : {99999, 0, 7, 123, 9999}) {
+        menu->coinLabel()->setString(std::to_string(pot));  // as a round's coins land in its own pocket
+        const Rect box = menu->coinLabel()->boundingBox();
+        EXPECT_GE(box.minX(), 158) << pot << ": clear of the coin";
+        EXPECT_LE(box.maxX(), 296) << pot << ": inside the pocket's round end";
+        EXPECT_GE(box.minY(), 912) << pot;
+        EXPECT_LE(box.maxY(), 984) << pot;
+    }
+}
+
 TEST_F(MiniSelectionTest, WithMusicOffTheMenuPlaysNoMusicAndClosingPlaysNone) {
     setMusicState(0);
     open();
