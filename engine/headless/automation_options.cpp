@@ -139,10 +139,11 @@ std::string usageText(const std::string& program) {
            "  --snap S:FILE.png   writes what the screen shows at S seconds\n"
            "  --run-for SECONDS   ends the program after that much virtual time\n"
            "  --trace FILE        writes scenes, sounds, host messages, links, ads and settings\n"
-           "  --ads none|sim      simulated advertisements and videos (default sim)\n"
+           "  --ads none|sim      sim: simulated advertisements and videos (default none)\n"
            "  --mute              no sound (the trace still lists it)\n"
            "  --no-links          logs links instead of opening them\n"
-           "  --assets DIR        the asset folder (default: assets next to the program)\n"
+           "  --assets DIR        the asset folder (default: assets next to the program, or\n"
+           "                      ../share/tiny-atelier from it once installed)\n"
            "  --window WxH        the window's size in pixels (default: fits the screen)\n";
 }
 

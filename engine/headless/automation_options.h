@@ -10,7 +10,7 @@
 
 namespace engine::automation {
 
-enum class AdsMode { Sim, None };
+enum class AdsMode { None, Sim };
 
 struct TimedSnap {
     double seconds = 0;
@@ -32,10 +32,10 @@ struct RunOptions {
     std::vector<TimedSnap> snaps;
     std::optional<double> runForSec;
     std::string tracePath;
-    AdsMode ads = AdsMode::Sim;
+    AdsMode ads = AdsMode::None;        // a desktop player sees no ads; sim is a development aid
     bool mute = false;
     bool noLinks = false;
-    std::string assetsDir;              // empty: "assets" next to the executable
+    std::string assetsDir;              // empty: "assets" next to the executable, else ../share/tiny-atelier
     std::optional<WindowSize> window;   // none: fits the screen in the canvas's proportions
     bool help = false;
 };

@@ -14,7 +14,7 @@
 namespace engine::sdl {
 
 struct DesktopHostOptions {
-    bool simulateAds = true;   // false: no ads and no videos, only the trace sees them
+    bool simulateAds = false;  // false: no ads and no videos, only the trace sees them
     bool openLinks = true;     // false: links are logged, not opened
     std::string cardFont = "Arial";
 };

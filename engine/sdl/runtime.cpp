@@ -29,11 +29,17 @@ constexpr double kMaxFrameSec = 0.25;  // a longer stall (a debugger, a suspend)
 constexpr int kMaxStepsPerFrame = 4;
 constexpr float kWindowShareOfScreen = 0.9f;
 
+// Found from the program's own location, so a moved install still works: "assets" beside it in a
+// build tree, "../share/tiny-atelier" once installed in a bin/ folder.
 std::string defaultAssetRoot() {
     char* base = SDL_GetBasePath();
-    std::string root = base ? std::string(base) + "assets" : std::string("assets");
+    std::filesystem::path dir = base ? base : "";
     SDL_free(base);
-    return root;
+    std::error_code ec;
+    auto installed = (dir / "../share/tiny-atelier").lexically_normal();
+    if (!std::filesystem::is_directory(dir / "assets", ec) && std::filesystem::is_directory(installed, ec))
+        return installed.string();
+    return (dir / "assets").string();
 }
 
 // SDL falls back to an invisible window when there is no display; say so instead, unless a video

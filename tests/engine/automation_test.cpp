@@ -174,7 +174,7 @@ TEST(ScriptPlayer, DeliversInTimeOrderAndStopsAtQuit) {
 TEST(RunOptions, ReadsTheWholeCommandLine) {
     const char* argv[] = {"atelier", "--headless", "--store", "s.db", "--seed", "42", "--start", "Scene_Home",
                           "--script", "play.txt", "--snap", "0.5:a.png", "--snap", "2:b.png", "--run-for", "3.5",
-                          "--trace", "t.txt", "--ads", "none", "--mute", "--no-links", "--assets", "art"};
+                          "--trace", "t.txt", "--ads", "sim", "--mute", "--no-links", "--assets", "art"};
     RunOptions o;
     std::string error;
     ASSERT_TRUE(parseOptions(std::size(argv), argv, o, error)) << error;
@@ -188,14 +188,14 @@ TEST(RunOptions, ReadsTheWholeCommandLine) {
     EXPECT_EQ(o.snaps[1].file, "b.png");
     EXPECT_EQ(o.runForSec, 3.5);
     EXPECT_EQ(o.tracePath, "t.txt");
-    EXPECT_EQ(o.ads, AdsMode::None);
+    EXPECT_EQ(o.ads, AdsMode::Sim);
     EXPECT_EQ(o.assetsDir, "art");
 
     const char* plain[] = {"atelier"};
     RunOptions d;
     ASSERT_TRUE(parseOptions(1, plain, d, error));
     EXPECT_FALSE(d.headless || d.seed || d.runForSec);
-    EXPECT_EQ(d.ads, AdsMode::Sim);
+    EXPECT_EQ(d.ads, AdsMode::None);  // no ad cards unless asked for
 }
 
 TEST(RunOptions, RefusesBadArgumentsByName) {
