@@ -1,7 +1,10 @@
-# The two commands: `make play` and `make test`.
+# The two commands: `make play` and `make test`; and installing: `make install`, `make uninstall`,
+# `make deb`.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: play test setup build build-debug clean
+.PHONY: play test setup build build-debug clean install uninstall deb screenshots
 
 setup:
 	tools/setup-deps
@@ -23,6 +26,23 @@ play: setup
 test: build build-debug
 	ctest --preset default -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
+
+# Installs what the last build made; builds only when nothing is built yet, so that
+# `make build && sudo make install` leaves no files of root's in the build tree.
+install:
+	@[ -x build/default/atelier ] || $(MAKE) build
+	DESTDIR="$(DESTDIR)" cmake --install build/default --prefix "$(PREFIX)"
+
+# Removes exactly what `make install` with the same DESTDIR and PREFIX put there.
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake -DPREFIX="$(PREFIX)" -P build/default/packaging/uninstall.cmake
+
+deb: build
+	packaging/make-deb build/default build
+
+# The metadata's screenshots, snapped from the game, in build/default/screenshots/.
+screenshots: build
+	cmake --build --preset default --target screenshots
 
 clean:
 	rm -rf build
