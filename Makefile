@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: play test setup build build-debug clean install uninstall deb screenshots
+.PHONY: play test setup build build-debug clean install-build install uninstall deb screenshots
 
 setup:
 	tools/setup-deps
@@ -27,21 +27,26 @@ test: build build-debug
 	ctest --preset default -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
 
+# What an install needs: the game, its art and the packaging files (no tests).
+install-build: setup
+	cmake --preset default
+	cmake --build --preset default --target atelier packaging_files -j $(JOBS)
+
 # Installs what the last build made; builds only when nothing is built yet, so that
 # `make build && sudo make install` leaves no files of root's in the build tree.
 install:
-	@[ -x build/default/atelier ] || $(MAKE) build
+	@[ -x build/default/atelier ] && [ -f build/default/packaging/tiny-atelier.6.gz ] || $(MAKE) install-build
 	DESTDIR="$(DESTDIR)" cmake --install build/default --prefix "$(PREFIX)"
 
 # Removes exactly what `make install` with the same DESTDIR and PREFIX put there.
 uninstall:
 	DESTDIR="$(DESTDIR)" cmake -DPREFIX="$(PREFIX)" -P build/default/packaging/uninstall.cmake
 
-deb: build
+deb: install-build
 	packaging/make-deb build/default build
 
 # The metadata's screenshots, snapped from the game, in build/default/screenshots/.
-screenshots: build
+screenshots: install-build
 	cmake --build --preset default --target screenshots
 
 clean:
