@@ -78,6 +78,8 @@ deb)
         echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
     done
     dpkg-deb -x "$deb" "$scratch/root"
+    # The metadata against the tree it came in: menu entry, icons and metadata agree.
+    appstreamcli validate-tree --no-net "$scratch/root" >&2
     doc=$scratch/root/usr/share/doc/tiny-atelier
     [ -s "$doc/changelog.gz" ] || fail "no changelog"
     # Every font the asset build copies from a Debian package has its licence in the copyright file.
