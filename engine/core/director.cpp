@@ -154,7 +154,15 @@ void Director::draw(Renderer& renderer) {
                           {0, 0, 0, static_cast<uint8_t>(std::clamp(black, 0.0f, 1.0f) * 255)});
         return;
     }
-    if (Scene* s = runningScene()) visit(*s, renderer, Affine::identity(), 255);
+    drawStackFrom(stack_.size(), renderer);
+}
+
+// A scene drawn over the game shows the one underneath it first (frozen, as every pushed-over one).
+void Director::drawStackFrom(size_t count, Renderer& renderer) {
+    if (count == 0) return;
+    Scene& top = *stack_[count - 1];
+    if (top.showsSceneBelow()) drawStackFrom(count - 1, renderer);
+    visit(top, renderer, Affine::identity(), 255);
 }
 
 bool Director::acceptsInput() const { return !ended_ && !background_ && !transition_.active && runningScene(); }
@@ -229,5 +237,22 @@ Audio& audio() { return *Director::get().services().audio; }
 Host& host() { return *Director::get().services().host; }
 Random& random() { return *Director::get().services().random; }
 Calendar& calendar() { return *Director::get().services().calendar; }
+Album* album() { return Director::get().services().album; }
+Camera* camera() { return Director::get().services().camera; }
+
+void drawTree(Node& root, Renderer& renderer) { visit(root, renderer, Affine::identity(), 255); }
+
+void drawLeavingOut(Node& root, Renderer& renderer, std::span<Node* const> leaveOut) {
+    // Hidden for the one draw, then shown again exactly as they were.
+    std::vector<std::pair<Node*, bool>> was;
+    was.reserve(leaveOut.size());
+    for (Node* n : leaveOut)
+        if (n) {
+            was.emplace_back(n, n->isVisible());
+            n->setVisible(false);
+        }
+    visit(root, renderer, Affine::identity(), 255);
+    for (auto& [n, visible] : was) n->setVisible(visible);
+}
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Runs the scenes: the stack, transitions through black, time, input and the services.
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/assets.h"
@@ -17,6 +18,8 @@ class Host;
 class Random;
 class Calendar;
 class Renderer;
+class Album;
+class Camera;
 
 struct Services {
     Settings* settings = nullptr;
@@ -27,6 +30,8 @@ struct Services {
     TextureSource* textures = nullptr;
     TextRenderer* text = nullptr;
     AssetLocator assets;
+    Album* album = nullptr;    // null where photos are not kept
+    Camera* camera = nullptr;  // null where nothing draws
 };
 
 class Director {
@@ -95,6 +100,7 @@ private:
     void cancelTouch();
     bool acceptsInput() const;
     void updateTicking();
+    void drawStackFrom(size_t count, Renderer& renderer);
 
     Services services_;
     std::vector<std::unique_ptr<Scene>> stack_;
@@ -117,5 +123,12 @@ Audio& audio();
 Host& host();
 Random& random();
 Calendar& calendar();
+Album* album();
+Camera* camera();
+
+// Draws a node and its subtree as the director draws a scene.
+void drawTree(Node& root, Renderer& renderer);
+// The same, as if the nodes left out were hidden for the moment (they are as they were after).
+void drawLeavingOut(Node& root, Renderer& renderer, std::span<Node* const> leaveOut);
 
 }  // namespace engine

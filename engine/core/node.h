@@ -169,10 +169,14 @@ public:
     }
     // True while this scene's time runs (it is on top, or in a transition).
     bool isTicking() const { return ticking_; }
+    // A card pushed over the game: the frozen scene underneath stays on the screen behind it.
+    void setShowsSceneBelow(bool shows) { showsSceneBelow_ = shows; }
+    bool showsSceneBelow() const { return showsSceneBelow_; }
 
 private:
     friend class Director;
     bool ticking_ = false;
+    bool showsSceneBelow_ = false;
 };
 
 // The unqualified class name of a type ("Scene_Home"): what scenes are called in traces.

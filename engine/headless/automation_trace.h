@@ -64,7 +64,9 @@ public:
     bool isAdAvailable(std::string_view placement) override { return inner_.isAdAvailable(placement); }
     void showAd(std::string_view placement) override;
     void playRewardedVideo() override { inner_.playRewardedVideo(); }
+    bool isRewardedVideoAvailable() override { return inner_.isRewardedVideoAvailable(); }
     void noteMessage(std::string_view message) override;
+    void noteGate(std::string_view outcome) override { trace_.write("gate", outcome); }
 
 private:
     Host& inner_;

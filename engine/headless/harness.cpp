@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/album/album_store.h"
 #include "engine/core/timeline.h"
 
 #ifndef ATELIER_ASSET_ROOT
@@ -26,6 +27,10 @@ Harness::Harness(HarnessOptions options)
     s.host = &host;
     s.random = &random;
     s.calendar = &calendar;
+    s.camera = &camera;
+    if (!options.albumStore.empty())
+        album_ = std::make_unique<photo::AlbumStore>(options.albumStore, photo::AlbumStoreOptions{.ownThread = false});
+    s.album = album_.get();
     s.textures = options.textures ? options.textures : textures_.get();
     s.text = options.text ? options.text : text_.get();
     s.assets = AssetLocator(root);

@@ -22,6 +22,9 @@ struct HarnessOptions {
     // Real pictures and text instead of sizes only (a benchmark that draws); not owned.
     TextureSource* textures = nullptr;
     TextRenderer* text = nullptr;
+    // A real album kept beside this settings file (its pictures in an `album` folder there),
+    // written before each photo call returns; empty: no album, so no camera buttons.
+    std::string albumStore{};
 };
 
 class Harness {
@@ -34,6 +37,8 @@ public:
     RecordingHost host;
     Random random;
     FixedCalendar calendar;
+    RecordingCamera camera;
+    Album* album() const { return album_.get(); }
     Director& director() { return *director_; }
 
     void run(std::unique_ptr<Scene> scene);  // first scene, at the current time
@@ -60,6 +65,7 @@ public:
 private:
     std::unique_ptr<TextureSource> textures_;
     std::unique_ptr<TextRenderer> text_;
+    std::unique_ptr<Album> album_;
     std::unique_ptr<Director> director_;
 };
 

@@ -1,5 +1,9 @@
 #include "engine/headless/recording.h"
 
+#include "engine/album/png_file.h"
+#include "engine/core/director.h"
+#include "engine/core/renderer.h"
+
 #include <cstdio>
 
 #include "engine/core/asset_index.h"
@@ -76,6 +80,7 @@ bool RecordingHost::isAdAvailable(std::string_view p) {
 }
 void RecordingHost::showAd(std::string_view p) { calls.push_back({now_ ? now_() : 0, "showAd", std::string(p)}); }
 void RecordingHost::noteMessage(std::string_view m) { messages.push_back({now_ ? now_() : 0, "message", std::string(m)}); }
+void RecordingHost::noteGate(std::string_view outcome) { gates.emplace_back(outcome); }
 void RecordingHost::playRewardedVideo() { calls.push_back({now_ ? now_() : 0, "video", {}}); }
 
 int RecordingHost::count(std::string_view op, std::string_view arg) const {
@@ -112,6 +117,45 @@ const Texture* HeaderTextureSource::texture(std::string_view name) {
         t.placeholder = true;
     }
     return &cache_.emplace(std::string(name), std::move(t)).first->second;
+}
+
+namespace {
+
+class ListingRenderer final : public Renderer {
+public:
+    explicit ListingRenderer(std::vector<std::string>& out) : out_(out) {}
+    void drawTexture(const TextureDraw& d) override { out_.push_back(d.texture ? d.texture->name : "?"); }
+    void fillRect(const Rect&, Color4) override { out_.emplace_back("rect"); }
+
+private:
+    std::vector<std::string>& out_;
+};
+
+constexpr uint8_t kPhotoShade = 200;
+
+}  // namespace
+
+bool RecordingCamera::capture(Node& root, std::span<Node* const> leaveOut, Image& out) {
+    if (fails) return false;
+    lastPhoto.clear();
+    ListingRenderer listing(lastPhoto);
+    drawLeavingOut(root, listing, leaveOut);
+    ++photos;
+    out.width = static_cast<int>(kCanvasWidth);
+    out.height = static_cast<int>(kCanvasHeight);
+    out.rgba.assign(static_cast<size_t>(out.width) * out.height * 4, kPhotoShade);
+    return true;
+}
+
+std::shared_ptr<const Texture> RecordingCamera::loadPhoto(const std::string& path) {
+    Image image;
+    std::string error;
+    if (!photo::readPng(path, image, error)) return nullptr;
+    auto t = std::make_shared<Texture>();
+    t->name = path;
+    t->size = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    t->trim = {{0, 0}, t->size};
+    return t;
 }
 
 std::shared_ptr<const Texture> ApproxTextRenderer::renderText(const TextStyle& style, std::string_view text) {

@@ -10,6 +10,7 @@
 
 #include "engine/core/asset_index.h"
 #include "engine/core/texture.h"
+#include "engine/services/album.h"
 #include "engine/services/audio.h"
 #include "engine/services/host.h"
 #include "engine/services/settings.h"
@@ -77,16 +78,21 @@ public:
     bool isAdAvailable(std::string_view placement) override;
     void showAd(std::string_view placement) override;
     void playRewardedVideo() override;
+    bool isRewardedVideoAvailable() override { return videoAvailable; }
     void noteMessage(std::string_view message) override;
+    void noteGate(std::string_view outcome) override;
 
     int count(std::string_view op, std::string_view arg = {}) const;
     void clear() {
         calls.clear();
         messages.clear();
+        gates.clear();
     }
     std::vector<Call> calls;
     std::vector<Call> messages;  // what the game told the host, op "message"; kept apart from calls
     std::set<std::string> readyPlacements;  // what isAdAvailable answers yes to
+    bool videoAvailable = true;
+    std::vector<std::string> gates;  // "open", "passed", "refused", in order
 
 private:
     Now now_;
@@ -102,6 +108,19 @@ private:
     std::string root_;
     AssetIndex index_;
     std::map<std::string, Texture, std::less<>> cache_;
+};
+
+// A camera with no pixels: a photo is the scene's draw calls, as the pictures and rectangles it
+// would draw (in drawing order), over a canvas-sized picture of one colour. Photos taken before
+// are read from their files, so a damaged one is seen as damaged.
+class RecordingCamera : public Camera {
+public:
+    bool capture(Node& root, std::span<Node* const> leaveOut, Image& out) override;
+    std::shared_ptr<const Texture> loadPhoto(const std::string& path) override;
+
+    std::vector<std::string> lastPhoto;  // names of the pictures drawn, "rect" for a filled one
+    int photos = 0;
+    bool fails = false;  // the screen cannot be read
 };
 
 // Text sizes estimated from the font size (no font files needed).

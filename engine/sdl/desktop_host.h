@@ -33,6 +33,7 @@ public:
     bool isAdAvailable(std::string_view placement) override;
     void showAd(std::string_view placement) override;
     void playRewardedVideo() override;
+    bool isRewardedVideoAvailable() override { return options_.simulateAds && !isCardShown(); }
 
     // Advances the simulated service (wall-clock on a desktop, virtual when headless); a video
     // that ends here delivers its report.

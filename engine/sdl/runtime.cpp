@@ -10,10 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/album/album_store.h"
 #include "engine/headless/automation_trace.h"
 #include "engine/services/clock.h"
 #include "engine/services/random.h"
 #include "engine/sdl/desktop_host.h"
+#include "engine/sdl/sdl_camera.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_text.h"
@@ -66,6 +68,8 @@ Runtime::Runtime(automation::RunOptions options, std::string windowTitle)
 Runtime::~Runtime() {
     // Scenes hold text images and the host its card texts: they go before their renderer.
     director_.reset();
+    album_.reset();  // photos still on their way reach the disk
+    camera_.reset();
     tracedHost_.reset();
     desktopHost_.reset();
     text_.reset();
@@ -182,8 +186,11 @@ void Runtime::openServices() {
     hostOptions.simulateAds = options_.ads == automation::AdsMode::Sim;
     hostOptions.openLinks = !options_.noLinks;
     desktopHost_ = std::make_unique<DesktopHost>(hostOptions, text_.get());
-    store_ = std::make_unique<SqliteSettings>(options_.storePath.empty() ? SqliteSettings::defaultStorePath()
-                                                                         : options_.storePath);
+    const std::string storePath = options_.storePath.empty() ? SqliteSettings::defaultStorePath() : options_.storePath;
+    store_ = std::make_unique<SqliteSettings>(storePath);
+    // Photos live beside the store, their rows in its file; copies go where the user keeps pictures.
+    album_ = std::make_unique<photo::AlbumStore>(storePath, photo::AlbumStoreOptions{.exportFolder = photo::picturesFolder()});
+    camera_ = std::make_unique<SdlCamera>(*renderer_, surface_);
     uint64_t seed = options_.seed ? *options_.seed
                                   : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     random_ = std::make_unique<Random>(seed);
@@ -205,6 +212,8 @@ void Runtime::openServices() {
     services_.textures = textures_.get();
     services_.text = text_.get();
     services_.assets = assets;
+    services_.album = album_.get();
+    services_.camera = camera_.get();
     director_ = std::make_unique<Director>(services_);
     if (trace_)
         director_->setSceneObserver([this](const Scene& s) { trace_->write("scene", automation::sceneTraceName(s)); });

@@ -15,6 +15,7 @@ struct SDL_Surface;
 
 namespace engine {
 class Settings;
+class Album;
 namespace automation {
 class Trace;
 }
@@ -27,6 +28,7 @@ class SdlTextureSource;
 class SdlTextRenderer;
 class SdlAudio;
 class DesktopHost;
+class SdlCamera;
 
 class Runtime final : private automation::AutomationTarget {
 public:
@@ -95,6 +97,8 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<DesktopHost> desktopHost_;
     std::unique_ptr<Settings> store_;
+    std::unique_ptr<Album> album_;
+    std::unique_ptr<SdlCamera> camera_;
     std::unique_ptr<Random> random_;
     std::unique_ptr<Calendar> calendar_;
     std::unique_ptr<automation::Trace> trace_;

@@ -21,6 +21,12 @@ public:
 
     // Told of every message the game sends its host, whatever it asks for: for logs and traces.
     virtual void noteMessage(std::string_view message) {}
+    // Told when the grown-ups' gate before a link opens, is passed or refuses: "open", "passed",
+    // "refused". For logs and traces.
+    virtual void noteGate(std::string_view outcome) {}
+
+    // Whether a rewarded video could play now.
+    virtual bool isRewardedVideoAvailable() { return true; }
 
     // Plays a rewarded video; its result comes back later as a report.
     virtual void playRewardedVideo() = 0;

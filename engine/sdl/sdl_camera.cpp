@@ -1,0 +1,74 @@
+#include "engine/sdl/sdl_camera.h"
+
+#include <SDL_image.h>
+
+#include <cstdio>
+
+#include "engine/core/director.h"
+#include "engine/core/texture.h"
+#include "engine/sdl/sdl_renderer.h"
+
+namespace engine::sdl {
+
+SdlCamera::SdlCamera(SdlRenderer& renderer, SDL_Surface* canvasSurface)
+    : renderer_(renderer), canvasSurface_(canvasSurface) {}
+
+SdlCamera::~SdlCamera() {
+    if (target_) SDL_DestroyTexture(target_);
+}
+
+bool SdlCamera::capture(Node& root, std::span<Node* const> leaveOut, Image& out) {
+    SDL_Renderer* sdl = renderer_.sdl();
+    const int w = static_cast<int>(renderer_.canvasSize().width);
+    const int h = static_cast<int>(renderer_.canvasSize().height);
+    Image image;
+    image.width = w;
+    image.height = h;
+    image.rgba.resize(static_cast<size_t>(w) * h * 4);
+    bool ok = false;
+    if (canvasSurface_ && canvasSurface_->w == w && canvasSurface_->h == h) {
+        // Headless: the surface is what a snap reads; the next snap draws its own frame anew.
+        renderer_.beginFrame();
+        drawLeavingOut(root, renderer_, leaveOut);
+        SDL_RenderFlush(sdl);
+        ok = SDL_ConvertPixels(w, h, canvasSurface_->format->format, canvasSurface_->pixels, canvasSurface_->pitch,
+                               SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) == 0;
+    } else {
+        if (!target_) target_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+        if (target_ && SDL_SetRenderTarget(sdl, target_) == 0) {
+            renderer_.beginFrame();
+            drawLeavingOut(root, renderer_, leaveOut);
+            ok = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) == 0;
+            SDL_SetRenderTarget(sdl, previous);
+        }
+    }
+    if (!ok) {
+        std::fprintf(stderr, "photo: the screen could not be read (%s)\n", SDL_GetError());
+        return false;
+    }
+    out = std::move(image);
+    return true;
+}
+
+std::shared_ptr<const Texture> SdlCamera::loadPhoto(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) return nullptr;
+    const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette;
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, kTextureFormat, 0);
+    SDL_FreeSurface(loaded);
+    if (!pixels) return nullptr;
+    SDL_Texture* tex = uploadSurface(renderer_.sdl(), pixels);
+    const Size size{static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
+    SDL_FreeSurface(pixels);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (opaque) markOpaque(tex);
+    auto* texture = new Texture{path, size, {{0, 0}, size}, tex, false};
+    return std::shared_ptr<const Texture>(texture, [](const Texture* t) {
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(t->handle));
+        delete t;
+    });
+}
+
+}  // namespace engine::sdl
