@@ -117,6 +117,28 @@ def fail(ctx):
     return level(ctx, process(ctx, boing, "lowpass", 2000), -11)
 
 
+def shutter(ctx):
+    # A camera's click-clack: two short knocks with a breath of air between them.
+    knock = lambda f: synth(ctx, 0.04, "sine", f, effects=["fade", "q", 0.001, 0.04, 0.035])
+    air = synth(ctx, 0.06, "whitenoise", effects=["highpass", 2500, "fade", "q", 0.002, 0.06, 0.05])
+    clack = concat(ctx, [mix(ctx, [(knock("1800:700"), 1.0), (air, 0.3)]), silence(ctx, 0.05),
+                         mix(ctx, [(knock("1200:500"), 1.0), (air, 0.2)])])
+    return level(ctx, clack, -10)
+
+
+def album_full(ctx):
+    # The camera shakes its head: a soft low wobble, two notes that do not go anywhere.
+    one = synth(ctx, 0.14, "triangle", freq("D4"), effects=["tremolo", 20, 30, "fade", "q", 0.01, 0.14, 0.08])
+    two = synth(ctx, 0.2, "triangle", freq("D4"), effects=["tremolo", 20, 30, "fade", "q", 0.01, 0.2, 0.14])
+    return level(ctx, concat(ctx, [one, silence(ctx, 0.05), two], ["lowpass", 1600]), -13)
+
+
+def no_video(ctx):
+    # A sleepy, friendly lullaby drop: three soft bells going down, far away.
+    notes = concat(ctx, [bell(ctx, "E5", 0.18, 0.7), bell(ctx, "C5", 0.18, 0.7), bell(ctx, "G4", 0.5, 0.7)])
+    return level(ctx, process(ctx, notes, "lowpass", 2500, "reverb", 40, 50, 70, "trim", 0, 1.1), -15)
+
+
 # ---------------------------------------------------------------------------------------------
 # Tools: short and soft, since rubbing plays them again and again, and clean to loop
 
