@@ -8,6 +8,7 @@
 #include "activities/scene_hairs.h"
 #include "activities/scene_shoes_decoration.h"
 #include "activities/scene_washing.h"
+#include "app/scene_album.h"
 #include "app/scene_daily_bonus.h"
 #include "app/scene_home.h"
 #include "app/scene_loading.h"
@@ -33,6 +34,7 @@ constexpr SceneEntry kScenes[] = {
     {"Scene_Home", &Scene_Home::createScene},
     {"Scene_DailyBonus", &Scene_DailyBonus::createScene},
     {"Scene_Selection", &Scene_Selection::createScene},
+    {"Scene_Album", &Scene_Album::createScene},
     {"Scene_Loading", &Scene_Loading::createScene},
     {"Scene_Washing", &Scene_Washing::createScene},
     {"Scene_Hairs", &Scene_Hairs::createScene},

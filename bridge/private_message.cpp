@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bridge/parental_gate.h"
 #include "engine/core/director.h"
 #include "engine/services/host.h"
 
@@ -47,8 +48,9 @@ void showEither(std::string_view first, std::string_view fallback) {
 void privateMessage(std::string_view message) {
     host().noteMessage(message);
 
+    // A store page leaves the game: a grown-up says yes first.
     for (const StorePage& page : kStorePages)
-        if (message == page.message) return openStorePage(page);
+        if (message == page.message) return askGrownUp([&page] { openStorePage(page); });
     if (message == "cacheSlot2") return host().cacheAd(adPlacement::kHome);
     if (message == "showSlot2") return showEither(adPlacement::kHome, adPlacement::kGameOver);
     if (message == "cacheSlot3") return host().cacheAd(adPlacement::kGameOver);

@@ -3,7 +3,8 @@
 // asked for by a short message name ("rateUs", "cacheSlot2", "showSlot3", "icon1" ...).
 #include <string_view>
 
-// Acts on the first exact, case-sensitive match; unknown messages do nothing.
+// Acts on the first exact, case-sensitive match; unknown messages do nothing. A store page opens
+// only once a grown-up has passed the gate (bridge/parental_gate.h); advertisement messages need none.
 void privateMessage(std::string_view message);
 
 // Store identifiers and links, fixed at build time.

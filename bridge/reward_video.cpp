@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "bridge/no_video_card.h"
 #include "bridge/private_message.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
@@ -62,6 +63,15 @@ Reward_Video* videoSceneOnTop() {
 std::unique_ptr<Scene> Reward_Video::createScene() {
     listenForReports();
     return sceneWithLayer<Reward_Video>();
+}
+
+void Reward_Video::offer() {
+    if (!host().isRewardedVideoAvailable()) {
+        Director::get().pushScene(NoVideoCard::createScene());
+        return;
+    }
+    settings().setBool(keys::kRewardVideoAsked, true);
+    Director::get().pushScene(createScene());
 }
 
 bool Reward_Video::init() {

@@ -12,6 +12,10 @@ public:
     static std::unique_ptr<engine::Scene> createScene();
     bool init() override;
 
+    // The offer of a video for coins: with a video to play, "Is_Reward_Video" is stored and this
+    // scene is pushed; without one, the "no video right now" card comes over the game instead.
+    static void offer();
+
     // The host's report: a map whose "test_response" is "video_watched" when the video was seen
     // to the end. Credited once per video asked for; pops the video scene only while it is on
     // top. Anything but a map is ignored. `node` is unused.

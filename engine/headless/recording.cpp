@@ -147,6 +147,14 @@ bool RecordingCamera::capture(Node& root, std::span<Node* const> leaveOut, Image
     return true;
 }
 
+std::shared_ptr<const Texture> RecordingCamera::textureOf(const Image& image) {
+    auto t = std::make_shared<Texture>();
+    t->name = "photo";
+    t->size = {static_cast<float>(image.width), static_cast<float>(image.height)};
+    t->trim = {{0, 0}, t->size};
+    return t;
+}
+
 std::shared_ptr<const Texture> RecordingCamera::loadPhoto(const std::string& path) {
     Image image;
     std::string error;

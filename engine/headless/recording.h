@@ -116,6 +116,7 @@ private:
 class RecordingCamera : public Camera {
 public:
     bool capture(Node& root, std::span<Node* const> leaveOut, Image& out) override;
+    std::shared_ptr<const Texture> textureOf(const Image& image) override;
     std::shared_ptr<const Texture> loadPhoto(const std::string& path) override;
 
     std::vector<std::string> lastPhoto;  // names of the pictures drawn, "rect" for a filled one

@@ -51,6 +51,33 @@ bool SdlCamera::capture(Node& root, std::span<Node* const> leaveOut, Image& out)
     return true;
 }
 
+// Takes a surface of kTextureFormat.
+std::shared_ptr<const Texture> SdlCamera::upload(SDL_Surface* pixels, const std::string& name, bool opaque) {
+    SDL_Texture* tex = uploadSurface(renderer_.sdl(), pixels);
+    const Size size{static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    if (opaque) markOpaque(tex);
+    auto* texture = new Texture{name, size, {{0, 0}, size}, tex, false};
+    return std::shared_ptr<const Texture>(texture, [](const Texture* t) {
+        SDL_DestroyTexture(static_cast<SDL_Texture*>(t->handle));
+        delete t;
+    });
+}
+
+std::shared_ptr<const Texture> SdlCamera::textureOf(const Image& image) {
+    if (image.empty()) return nullptr;
+    SDL_Surface* wrapped = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
+                                                              image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!wrapped) return nullptr;
+    SDL_Surface* pixels = SDL_ConvertSurfaceFormat(wrapped, kTextureFormat, 0);
+    SDL_FreeSurface(wrapped);
+    if (!pixels) return nullptr;
+    auto texture = upload(pixels, "photo", true);  // a screen is opaque
+    SDL_FreeSurface(pixels);
+    return texture;
+}
+
 std::shared_ptr<const Texture> SdlCamera::loadPhoto(const std::string& path) {
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) return nullptr;
@@ -58,17 +85,9 @@ std::shared_ptr<const Texture> SdlCamera::loadPhoto(const std::string& path) {
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, kTextureFormat, 0);
     SDL_FreeSurface(loaded);
     if (!pixels) return nullptr;
-    SDL_Texture* tex = uploadSurface(renderer_.sdl(), pixels);
-    const Size size{static_cast<float>(pixels->w), static_cast<float>(pixels->h)};
+    auto texture = upload(pixels, path, opaque);
     SDL_FreeSurface(pixels);
-    if (!tex) return nullptr;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    if (opaque) markOpaque(tex);
-    auto* texture = new Texture{path, size, {{0, 0}, size}, tex, false};
-    return std::shared_ptr<const Texture>(texture, [](const Texture* t) {
-        SDL_DestroyTexture(static_cast<SDL_Texture*>(t->handle));
-        delete t;
-    });
+    return texture;
 }
 
 }  // namespace engine::sdl

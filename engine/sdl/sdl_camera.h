@@ -19,9 +19,11 @@ public:
     SdlCamera& operator=(const SdlCamera&) = delete;
 
     bool capture(Node& root, std::span<Node* const> leaveOut, Image& out) override;
+    std::shared_ptr<const Texture> textureOf(const Image& image) override;
     std::shared_ptr<const Texture> loadPhoto(const std::string& path) override;
 
 private:
+    std::shared_ptr<const Texture> upload(SDL_Surface* surface, const std::string& name, bool opaque);
     SdlRenderer& renderer_;
     SDL_Surface* canvasSurface_;
     SDL_Texture* target_ = nullptr;  // made on the first photo in a window

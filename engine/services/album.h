@@ -54,6 +54,8 @@ public:
     virtual ~Camera() = default;
     // Draws `root` as the screen would show it, without the nodes left out, at the canvas's size.
     virtual bool capture(Node& root, std::span<Node* const> leaveOut, Image& out) = 0;
+    // A picture just taken as a texture (the copy that flies into the camera button).
+    virtual std::shared_ptr<const Texture> textureOf(const Image& image) = 0;
     // A picture file as a texture; null for a missing or damaged file.
     virtual std::shared_ptr<const Texture> loadPhoto(const std::string& path) = 0;
 };
