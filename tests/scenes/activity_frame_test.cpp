@@ -1,6 +1,7 @@
 // The activity frame: coins, item locks, the coin store and the mini-game offer, the completion
 // panel and the back key, on the hair scene, and on a bare frame for the pausing back key.
 #include "activities/activity_frame.h"
+#include "gate_driver.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +195,10 @@ TEST_F(FrameTest, RateAndMoreGamesOnThePanelKeepTheScene) {
     Scene_Hairs* s = play.start();
     play.finish();
     press(h, s->panelButton(ActivityFrame::kRateUs));
+    EXPECT_EQ(h.host.count("url"), 0) << "a grown-up says yes first";
+    ASSERT_TRUE(gate_driver::passGate(h));
     press(h, s->panelButton(ActivityFrame::kMoreGames));
+    ASSERT_TRUE(gate_driver::passGate(h));
     EXPECT_EQ(h.host.count("url"), 2);
     h.frame();
     EXPECT_EQ(sceneName(h), "Scene_Hairs");

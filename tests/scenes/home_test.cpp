@@ -1,4 +1,5 @@
 // The home screen and its exit dialog, driven through the headless harness.
+#include "gate_driver.h"
 #include "app/scene_home.h"
 
 #include <gtest/gtest.h>
@@ -183,10 +184,13 @@ TEST_F(HomeTest, RateAndMoreGamesSendTheirMessagesWhileFlyingIn) {
     h.step(3.2f);  // more games is on its way in
     ASSERT_GT(home->moreGamesButton()->position().x, 540);
     press(home->moreGamesButton());
+    EXPECT_EQ(h.host.messages.back().arg, "moreGames");
+    ASSERT_TRUE(gate_driver::passGate(h));
     EXPECT_EQ(h.host.count("url", "https://play.google.com/store/apps/developer?id=Tiny+Atelier+Studio"), 1);
-    h.step(0.4f);  // rate is on its way in
+    // The gate froze the home screen: its buttons are where they were.
     ASSERT_GT(home->rateButton()->position().x, 540);
     press(home->rateButton());
+    ASSERT_TRUE(gate_driver::passGate(h));
     EXPECT_EQ(h.host.count("url", "market://details?id=com.tinyatelier.game"), 1);
     EXPECT_EQ(h.scene()->name(), "Scene_Home");
 }
@@ -251,6 +255,7 @@ TEST_F(HomeTest, EachIconSendsOneMessageAndKeepsTheDialogOpen) {
     for (int i = 0; i < 4; ++i) {
         h.host.clear();
         h.tap(where(home->dialogButton(2 + i)));
+        ASSERT_TRUE(gate_driver::passGate(h));
         ASSERT_EQ(h.host.calls.size(), 1u) << "icon " << i + 1;
         EXPECT_EQ(h.host.calls[0].arg, std::string("https://play.google.com/store/apps/details?id=") + pages[i]);
         EXPECT_TRUE(home->isDialogShown());

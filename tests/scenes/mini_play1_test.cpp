@@ -1,4 +1,5 @@
 // Mini-game 1 and the round frame it plays in, driven through the headless harness.
+#include "gate_driver.h"
 #include "minigames/mini_play1.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,7 @@ TEST_F(MiniPlay1Test, MoreGamesOpensThePublishersPageAndFreesTheButtons) {
     for (int press = 1; press <= 2; ++press) {
         h.tap(kMoreGamesAt);
         h.step(0.3f);
+        ASSERT_TRUE(gate_driver::passGate(h));
         EXPECT_EQ(h.host.count("url", page), press);
     }
     EXPECT_EQ(h.scene()->name(), "miniPlay1");

@@ -1,4 +1,5 @@
 // The host message bridge, against the recording host.
+#include "gate_driver.h"
 #include "bridge/private_message.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ TEST(PrivateMessage, EachMessageAsksTheHostForItsOwnThing) {
         Harness h;
         h.host.readyPlacements = c.ready;
         privateMessage(c.message);
+        gate_driver::passGate(h);  // store pages wait for a grown-up; the rest ask for no gate
         EXPECT_EQ(callsOf(h), c.expected) << c.message;
         ASSERT_EQ(h.host.messages.size(), 1u) << c.message;
         EXPECT_EQ(h.host.messages[0].arg, c.message);
