@@ -29,7 +29,7 @@ Harness::Harness(HarnessOptions options)
     s.calendar = &calendar;
     s.camera = &camera;
     if (!options.albumStore.empty())
-        album_ = std::make_unique<photo::AlbumStore>(options.albumStore, photo::AlbumStoreOptions{.ownThread = false});
+        album_ = std::make_unique<photo::AlbumStore>(options.albumStore, photo::AlbumStoreOptions{.ownThread = false, .exportFolder = options.albumCopies});
     s.album = album_.get();
     s.textures = options.textures ? options.textures : textures_.get();
     s.text = options.text ? options.text : text_.get();

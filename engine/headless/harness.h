@@ -25,6 +25,7 @@ struct HarnessOptions {
     // A real album kept beside this settings file (its pictures in an `album` folder there),
     // written before each photo call returns; empty: no album, so no camera buttons.
     std::string albumStore{};
+    std::string albumCopies{};  // where the album saves copies; empty: it offers none
 };
 
 class Harness {
