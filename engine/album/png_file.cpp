@@ -31,10 +31,12 @@ struct PngRead {
 };
 
 void quietWarning(png_structp, png_const_charp) {}
+// A damaged picture is an answer (false), not a message: the caller says what it means.
+[[noreturn]] void quietError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 
 bool encode(const Image& image, std::FILE* file, std::string& error) {
     PngWrite w;
-    w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, quietWarning);
+    w.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
     if (w.png) w.info = png_create_info_struct(w.png);
     if (!w.png || !w.info) {
         error = "out of memory";
@@ -109,7 +111,7 @@ bool readPng(const std::string& path, Image& out, std::string& error) {
     PngRead r;
     Image image;
     std::vector<png_bytep> rows;
-    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, quietWarning);
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quietError, quietWarning);
     if (r.png) r.info = png_create_info_struct(r.png);
     if (!r.png || !r.info) {
         std::fclose(file);
