@@ -1,0 +1,195 @@
+// The real binary, scripted: a choice in the shoes scene, a photo taken as a child takes it, the
+// game quit and started again, the album opened and the photo shown there. The photo is the snap
+// of the same moment without the camera; the album shows it pixel for pixel. And the binary
+// killed at random while taking photos leaves an album with no half photo and no stray row.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <set>
+#include <thread>
+
+#include "engine/album/png_file.h"
+#include "game_run.h"
+
+namespace {
+
+using e2e::Point;
+namespace fs = std::filesystem;
+
+constexpr Point kSoleCategory{100, 148}, kFirstItem{95, 913};
+constexpr Point kCamera{66, 1030};
+constexpr double kFrameSec = 1.0 / 60;
+// Boxes in canvas points: left, bottom, right, top.
+struct Box {
+    double x0, y0, x1, y1;
+};
+constexpr double kButtonHalf = 64;
+constexpr Box kCameraBox{kCamera.x - kButtonHalf, kCamera.y - kButtonHalf, kCamera.x + kButtonHalf, kCamera.y + kButtonHalf};
+// The album's grown-up buttons over the photo at full size.
+constexpr Box kDeleteBox{80 - kButtonHalf, 80 - kButtonHalf, 80 + kButtonHalf, 80 + kButtonHalf};
+constexpr Box kSaveBox{560 - kButtonHalf, 80 - kButtonHalf, 560 + kButtonHalf, 80 + kButtonHalf};
+constexpr Point kFirstTile{112, 800};
+
+engine::Image readPicture(const fs::path& p) {
+    engine::Image img;
+    std::string error;
+    EXPECT_TRUE(engine::photo::readPng(p.string(), img, error)) << p << ": " << error;
+    return img;
+}
+
+bool inside(const Box& b, int px, int py) {
+    const double x = px + 0.5, y = 1096 - (py + 0.5);  // pixel rows run down, canvas y up
+    return x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1;
+}
+
+// Pixels that differ (red, green, blue) outside the boxes, and inside them.
+struct Difference {
+    int outside = 0, inside = 0;
+};
+Difference compare(const engine::Image& a, const engine::Image& b, std::initializer_list<Box> boxes) {
+    Difference d;
+    if (a.width != b.width || a.height != b.height) return {-1, -1};
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const size_t i = (static_cast<size_t>(y) * a.width + x) * 4;
+            const bool same = a.rgba[i] == b.rgba[i] && a.rgba[i + 1] == b.rgba[i + 1] && a.rgba[i + 2] == b.rgba[i + 2];
+            if (same) continue;
+            bool boxed = false;
+            for (const Box& box : boxes) boxed = boxed || inside(box, x, y);
+            ++(boxed ? d.inside : d.outside);
+        }
+    return d;
+}
+
+// A choice in the shoes scene: the sole panel, its first sole. The camera comes then.
+std::string chooseASole() {
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "3.2 tap %.0f %.0f\n3.5 tap %.0f %.0f\n", kSoleCategory.x, kSoleCategory.y,
+                  kFirstItem.x, kFirstItem.y);
+    return buf;
+}
+
+std::string cameraPress(double downSec, const char* snapBefore = nullptr) {
+    char buf[256];
+    const double upSec = downSec + kFrameSec;
+    int n = std::snprintf(buf, sizeof buf, "%.4f down %.0f %.0f\n", downSec, kCamera.x, kCamera.y);
+    if (snapBefore) n += std::snprintf(buf + n, sizeof buf - n, "%.4f snap %s\n", upSec, snapBefore);
+    std::snprintf(buf + n, sizeof buf - n, "%.4f up %.0f %.0f\n", upSec, kCamera.x, kCamera.y);
+    return buf;
+}
+
+class AlbumE2E : public e2e::GameRun {
+protected:
+    fs::path albumFolder() const { return dir / "album"; }
+    std::vector<long long> rows() const {
+        std::vector<long long> out;
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2((dir / "store.db").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(db, "SELECT id FROM photos ORDER BY id", -1, &st, nullptr) == SQLITE_OK)
+                while (sqlite3_step(st) == SQLITE_ROW) out.push_back(sqlite3_column_int64(st, 0));
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+        return out;
+    }
+};
+
+TEST_F(AlbumE2E, APhotoTakenIsInTheAlbumAfterARestartPixelForPixel) {
+    const std::string before = (dir / "before.png").string();
+    ASSERT_EQ(play(chooseASole() + cameraPress(5.0, before.c_str()) + "6.5 quit\n", 7,
+                   {"--start", "Scene_Shoes_Decoration"}),
+              0);
+    int shutters = 0;
+    for (auto& t : trace()) shutters += t.kind == "sound" && t.what == "m_shutter.mp3";
+    EXPECT_EQ(shutters, 1);
+    ASSERT_EQ(rows().size(), 1u);
+    const fs::path photo = albumFolder() / ("photo-" + std::to_string(rows()[0]) + ".png");
+    ASSERT_TRUE(fs::exists(photo));
+
+    // The photo is the snap of the same moment, but for the camera button.
+    const engine::Image snap = readPicture(before), taken = readPicture(photo);
+    ASSERT_EQ(taken.width, 640);
+    ASSERT_EQ(taken.height, 1096);
+    const Difference d = compare(snap, taken, {kCameraBox});
+    EXPECT_EQ(d.outside, 0) << "pixels differ away from the camera";
+    EXPECT_GT(d.inside, 500) << "the camera is not in the photo";
+
+    // Started again: the album shows it, first, and at full size exactly as it was taken.
+    const std::string full = (dir / "full.png").string();
+    char script[128];
+    std::snprintf(script, sizeof script, "0.5 tap %.0f %.0f\n1.2 snap %s\n1.5 quit\n", kFirstTile.x, kFirstTile.y,
+                  full.c_str());
+    ASSERT_EQ(play(script, 2, {"--start", "Scene_Album"}), 0);
+    const Difference shown = compare(readPicture(full), taken, {kDeleteBox, kSaveBox});
+    EXPECT_EQ(shown.outside, 0) << "the album shows the photo pixel for pixel";
+}
+
+// Runs the binary and kills it after `killAfter`; true when it was still running then.
+bool runAndKill(const std::vector<std::string>& args, std::chrono::milliseconds killAfter, const fs::path& errors) {
+    std::vector<std::string> a = args;
+    std::vector<char*> argv;
+    for (auto& s : a) argv.push_back(s.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+    pid_t pid = 0;
+    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    if (!spawned) return false;
+    std::this_thread::sleep_for(killAfter);
+    const bool running = kill(pid, SIGKILL) == 0;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return running && WIFSIGNALED(status);
+}
+
+TEST_F(AlbumE2E, KilledWhileTakingPhotosItLeavesNoHalfPhotoAndNoStrayRow) {
+    // A photo every 0.7 s (the flight lasts 0.6 s), from the choice until the album is full.
+    std::string script = chooseASole();
+    for (double t = 4.5; t < 120; t += 0.7) script += cameraPress(t);
+    std::ofstream(dir / "script.txt") << script;
+    const std::vector<std::string> args = {ATELIER_BINARY, "--headless", "--store", (dir / "store.db").string(),
+                                           "--script", (dir / "script.txt").string(), "--seed", "1", "--mute",
+                                           "--start", "Scene_Shoes_Decoration", "--run-for", "120"};
+    std::mt19937 rng(13);
+    std::uniform_int_distribution<int> delayMs(150, 1500);
+    int killed = 0;
+    for (int round = 0; round < 6; ++round) {
+        killed += runAndKill(args, std::chrono::milliseconds(delayMs(rng)), dir / "errors.txt");
+
+        // What the kill left: every row's picture and thumbnail whole, whatever else lies there.
+        for (long long id : rows()) {
+            for (const char* end : {".png", "-small.png"}) {
+                const fs::path p = albumFolder() / ("photo-" + std::to_string(id) + end);
+                engine::Image img;
+                std::string error;
+                EXPECT_TRUE(engine::photo::readPng(p.string(), img, error)) << "row " << id << ": " << p << " " << error;
+            }
+        }
+    }
+    EXPECT_GT(killed, 0) << "the kills came while it ran";
+
+    // Opened again: the album cleans up and opens; files and rows match one for one.
+    ASSERT_EQ(play("", 0.5, {"--start", "Scene_Album"}), 0);
+    std::set<long long> files;
+    for (const auto& e : fs::directory_iterator(albumFolder())) {
+        const std::string name = e.path().filename().string();
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+        long long id = 0;
+        if (std::sscanf(name.c_str(), "photo-%lld.png", &id) == 1 && name.find("small") == std::string::npos)
+            files.insert(id);
+    }
+    const std::vector<long long> kept = rows();
+    EXPECT_EQ(std::set<long long>(kept.begin(), kept.end()), files);
+    EXPECT_FALSE(kept.empty()) << "some photos were taken before the kills";
+}
+
+}  // namespace
