@@ -108,7 +108,7 @@ def sleepy_tv(cx, cy):
 def no_video_card():
     # 520 x 560, centred on the screen; a tap anywhere closes it.
     body = stitched_panel(6, 6, 508, 548, rx=48)
-    body += f'<path d="{star_path(22, 9, 444, 84)}" fill="{SUNNY}" {LINE} stroke-width="4"/>'
+    body += f'<path d="{star_path(20, 8, 76, 300)}" fill="{SUNNY}" {LINE} stroke-width="4"/>'
     body += (f'<path d="M 70 54 A 40 40 0 1 0 110 114 A 32 32 0 1 1 70 54 Z" fill="{SUNNY}" {LINE} stroke-width="5"/>')
     body += sleepy_tv(250, 280)
     body += text(260, 484, "No video right now", 40, fill=VIOLET, stroke=8)

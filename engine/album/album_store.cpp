@@ -45,9 +45,15 @@ bool parseName(std::string_view name, int64_t& id, bool& thumbnail) {
 
 }  // namespace
 
+// Each store its own folder: photos without a row in one store are not another store's to clean.
+std::string albumFolderFor(const std::string& storePath) {
+    const fs::path store(storePath);
+    const std::string name = store.filename() == kDefaultStoreName ? "album" : store.stem().string() + "-album";
+    return (store.parent_path() / name).string();
+}
+
 AlbumStore::AlbumStore(const std::string& storePath, AlbumStoreOptions options) : options_(std::move(options)) {
-    folder_ = (fs::path(storePath).parent_path() / "album").string();
-    if (folder_.empty() || fs::path(storePath).parent_path().empty()) folder_ = "album";
+    folder_ = albumFolderFor(storePath);
     open(storePath);
     if (db_) cleanUp();
     if (options_.ownThread)

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 
 #include "engine/album/worker.h"
 #include "engine/services/album.h"
@@ -62,6 +63,11 @@ private:
     std::atomic<int> failedWrites_{0};
     std::unique_ptr<Worker> worker_;  // last member: it finishes its jobs before the rest goes
 };
+
+// The album folder of a store: `album` beside the player's own "settings.db"; beside any other
+// store file (`--store FILE`), FILE's name without its ending and "-album".
+inline constexpr std::string_view kDefaultStoreName = "settings.db";
+std::string albumFolderFor(const std::string& storePath);
 
 // Where a desktop user keeps pictures: the XDG pictures folder when there is one, else home.
 std::string picturesFolder();

@@ -86,7 +86,7 @@ std::string cameraPress(double downSec, const char* snapBefore = nullptr) {
 
 class AlbumE2E : public e2e::GameRun {
 protected:
-    fs::path albumFolder() const { return dir / "album"; }
+    fs::path albumFolder() const { return dir / "store-album"; }
     std::vector<long long> rows() const {
         std::vector<long long> out;
         sqlite3* db = nullptr;

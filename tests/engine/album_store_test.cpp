@@ -211,6 +211,13 @@ TEST_F(AlbumStoreTest, ThePicturesFolderIsTheUsersOwnElseHome) {
     setenv("HOME", realHome.c_str(), 1);
 }
 
+TEST(AlbumFolder, EachStoreFileHasItsOwn) {
+    EXPECT_EQ(engine::photo::albumFolderFor("/home/a/.local/share/tiny-atelier/settings.db"),
+              "/home/a/.local/share/tiny-atelier/album");
+    EXPECT_EQ(engine::photo::albumFolderFor("/tmp/x/store.db"), "/tmp/x/store-album");
+    EXPECT_EQ(engine::photo::albumFolderFor("/tmp/x/other.db"), "/tmp/x/other-album");
+}
+
 TEST(PngFile, AThumbnailAveragesEachBlock) {
     Image img;
     img.width = 3;
