@@ -37,10 +37,16 @@ bool SdlCamera::capture(Node& root, std::span<Node* const> leaveOut, Image& out)
         if (!target_) target_ = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
         SDL_Texture* previous = SDL_GetRenderTarget(sdl);
         if (target_ && SDL_SetRenderTarget(sdl, target_) == 0) {
+            // Everything goes through SDL into the texture: no pixel is written to the window's
+            // own surface meanwhile (the next frame finds it again).
+            SDL_Window* window = renderer_.window();
+            renderer_.setWindow(nullptr);
+            renderer_.setSoftwareTarget(nullptr);
             renderer_.beginFrame();
             drawLeavingOut(root, renderer_, leaveOut);
             ok = SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), w * 4) == 0;
             SDL_SetRenderTarget(sdl, previous);
+            renderer_.setWindow(window);
         }
     }
     if (!ok) {

@@ -38,6 +38,7 @@ public:
     // The window a software renderer draws into: its surface becomes the target at each frame (it
     // changes when the window is resized).
     void setWindow(SDL_Window* window) { window_ = window; }
+    SDL_Window* window() const { return window_; }
     static constexpr int kMappedTexels = 256 * 256;
     Size canvasSize() const { return canvas_; }
     // Reads the output size and clears it; call at the start of every frame.
