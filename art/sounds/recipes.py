@@ -4,7 +4,8 @@ A recipe gets the build's context (ctx) and the line's parameters and returns a 
 build encodes to MP3. Everything is kept short and soft: a parent hears these many times a day.
 """
 
-from synth import concat, fade, freq, level, mix, process, say, seamless, silence, synth, tune
+from score import Part
+from synth import concat, fade, freq, level, loop, mix, play, process, say, seamless, silence, strike, synth, voice
 
 # ---------------------------------------------------------------------------------------------
 # Buttons and little pops
@@ -16,9 +17,7 @@ def click(ctx):
 
 def mini_click(ctx):
     # A hollow wood-block knock, a touch lower than the main click.
-    knock = synth(ctx, 0.06, "sine", "950:480", effects=["fade", "q", 0.002, 0.06, 0.05])
-    body = synth(ctx, 0.06, "triangle", 240, effects=["fade", "q", 0.002, 0.06, 0.055])
-    return level(ctx, mix(ctx, [(knock, 1.0), (body, 0.4)]), -9)
+    return level(ctx, strike(ctx, 120, [Part("drums", "woodblock:1", velocity=100)], 0.09), -9)
 
 
 def button_in(ctx):
@@ -63,10 +62,11 @@ def coin(ctx):
 
 
 def sparkle(ctx):
-    notes = ["C6", "E6", "G6", "C7", "E7", "G7"]
-    run = concat(ctx, [bell(ctx, n, 0.07, 0.8) for n in notes] + [bell(ctx, "C7", 0.4, 0.6)])
-    shimmer = process(ctx, run, "echo", 0.8, 0.7, 70, 0.35, 140, 0.2, "reverb", 40, 50, 70)
-    return level(ctx, process(ctx, shimmer, "trim", 0, 1.1, "fade", "q", 0, 1.1, 0.3), -12)
+    # A harp running up, with a celesta's twinkle an octave above.
+    run = "C6:0.25 E6:0.25 G6:0.25 C7:0.25 E7:0.25 G7:0.25 C7:2.5"
+    twinkle = "r:0.75 G7:0.25 C8:0.25 E8:0.25 r:2.5"
+    return level(ctx, strike(ctx, 214, [Part("harp", run, velocity=100, gate=1.0),
+                                        Part("celesta", twinkle, velocity=60, gate=1.0)], 1.1), -12)
 
 
 def chord_tone(ctx, note, seconds):
@@ -143,6 +143,7 @@ def no_video(ctx):
 # Tools: short and soft, since rubbing plays them again and again, and clean to loop
 
 
+@loop
 def water(ctx):
     rush = synth(ctx, 0.9, "whitenoise", effects=["highpass", 900, "lowpass", 7000, "equalizer", 3000, "1q", 4])
     drops = concat(ctx, [synth(ctx, 0.15, "sine", f"{a}:{b}", effects=["fade", "q", 0.005, 0.15, 0.12])
@@ -175,6 +176,7 @@ def spray(ctx):
     return level(ctx, concat(ctx, [puff, silence(ctx, 0.03)]), -15)
 
 
+@loop
 def scissors(ctx):
     # Two snips every 0.4 s, in step with the scissors' two pictures; loops as it is.
     def snip():
@@ -200,37 +202,24 @@ CHEERS = {"1": "Wow!", "2": "Great job!", "3": "Super!", "4": "Awesome!", "5": "
           "6": "Beautiful!", "7": "Amazing!", "8": "Fantastic!", "9": "Yay!", "10": "Perfect!"}
 
 
+@voice
 def cheer(ctx, n):
-    return say(ctx, CHEERS[n], peak_db=-4, pitch=75, speed=145)
+    return say(ctx, CHEERS[n])
 
 
+@voice
 def choose_section(ctx):
-    return say(ctx, "Choose what you want to play!", peak_db=-4)
+    return say(ctx, "Choose what you want to play!")
 
 
+@voice
 def choose_game(ctx):
-    return say(ctx, "Pick a game to play!", peak_db=-4)
+    return say(ctx, "Pick a game to play!")
 
 
 # ---------------------------------------------------------------------------------------------
-# Music: two short cheerful loops, a melody over a bass
-
-
-def melody_tone(ctx, note, samples):
-    """A soft music-box pluck, cut to its slot with a short release so notes never click."""
-    seconds = samples / 44100
-    f = freq(note)
-    pluck = synth(ctx, f"{samples}s", "pluck", f, effects=["lowpass", 3200, "fade", "q", 0.005, f"{samples}s",
-                                                           min(0.05, seconds / 3)])
-    glow = synth(ctx, f"{samples}s", "sine", f * 2, effects=["fade", "q", 0.005, f"{samples}s", seconds * 0.8])
-    return mix(ctx, [(pluck, 1.0), (glow, 0.15)])
-
-
-def bass_tone(ctx, note, samples):
-    seconds = samples / 44100
-    return synth(ctx, f"{samples}s", "triangle", freq(note),
-                 effects=["fade", "q", 0.01, f"{samples}s", min(0.12, seconds / 2)])
-
+# Music: two short cheerful loops on bright, playful instruments (glockenspiel, xylophone and
+# marimba over pizzicato strings and soft drums), played by FluidSynth from the notes below.
 
 HOME_MELODY = " ".join([
     "C5:1 E5:1 G5:1 E5:1", "A4:1 C5:1 E5:2", "F5:1 E5:1 D5:1 C5:1", "D5:2 G4:2",
@@ -242,20 +231,30 @@ HOME_CHORDS = ["C", "A", "F", "G", "C", "A", "D", "G", "F", "G", "E", "A", "F", 
 
 
 def bass_line(roots, pattern):
-    """Per bar the pattern with R the chord's root and V the fifth above it: "R:2 V:2"."""
+    """Per bar the pattern with R the chord's root, V the fifth above it and r a rest: "R:1 r:1 V:2"."""
     fifths = {"C": "G", "D": "A", "E": "B", "F": "C", "G": "D", "A": "E", "Bb": "F"}
     bars = []
     for root in roots:
         low = root + ("3" if root in ("C", "D", "E") else "2")
         high = fifths[root] + "3"
-        bars += [{"R": low, "V": high}[tok[0]] + tok[1:] for tok in pattern.split()]
+        bars += [{"R": low, "V": high, "r": "r"}[tok[0]] + tok[1:] for tok in pattern.split()]
     return " ".join(bars)
 
 
+def bars(pattern, count=16):
+    return " ".join([pattern] * count)
+
+
+@loop
 def home_music(ctx):
     ctx.bitrate = 128
-    bass = bass_line(HOME_CHORDS, "R:2 V:2")
-    music = tune(ctx, 120, [(melody_tone, 0.55, HOME_MELODY), (bass_tone, 0.35, bass)])
+    music = play(ctx, 120, [
+        Part("glockenspiel", HOME_MELODY, velocity=76, gate=0.5, pan=46),
+        Part("marimba", HOME_MELODY, velocity=70, gate=0.8, pan=82),
+        Part("pizzicato", bass_line(HOME_CHORDS, "R:1 r:1 V:1 r:1"), velocity=92, gate=0.5),
+        Part("drums", bars("kick:1 r:1 kick:1 r:1"), velocity=52),
+        Part("drums", bars("shaker:0.5 " * 8), velocity=34),
+    ])
     return level(ctx, music, -5)
 
 
@@ -272,8 +271,14 @@ GAME_MELODY = " ".join([
 GAME_CHORDS = ["F", "D", "Bb", "C", "F", "D", "Bb", "C", "Bb", "C", "A", "D", "Bb", "C", "F", "C"]
 
 
+@loop
 def game_music(ctx):
     ctx.bitrate = 128
-    bass = bass_line(GAME_CHORDS, "R:1 V:1 R:1 V:1")
-    music = tune(ctx, 150, [(melody_tone, 0.55, GAME_MELODY), (bass_tone, 0.4, bass)], reverb=(20, 50, 50))
+    music = play(ctx, 150, [
+        Part("xylophone", GAME_MELODY, velocity=80, gate=0.5, pan=50),
+        Part("marimba", GAME_MELODY, velocity=64, gate=0.7, pan=80),
+        Part("pizzicato", bass_line(GAME_CHORDS, "R:1 V:1 R:1 V:1"), velocity=94, gate=0.5),
+        Part("drums", bars("kick:1 clap:1 kick:1 clap:1"), velocity=50),
+        Part("drums", bars("tambourine:0.5 " * 8), velocity=30),
+    ])
     return level(ctx, music, -5)

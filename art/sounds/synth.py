@@ -1,11 +1,30 @@
-"""Small sound-making helpers over sox and espeak-ng, shared by the recipes in recipes.py.
+"""Small sound-making helpers over sox, Festival, espeak-ng and FluidSynth, shared by the recipes in
+recipes.py.
 
-Every helper takes the recipe context `ctx` (scratch files, sox, espeak-ng) and returns the path of a
-mono 44.1 kHz WAV file. Times are in seconds unless a name says samples.
+Every helper takes the recipe context `ctx` (scratch files and the sound programs) and returns the
+path of a 44.1 kHz WAV file (mono, but stereo for music played by FluidSynth). Times are in seconds
+unless a name says samples.
 """
+import re
+
+from score import midi_file, part_beats
 
 RATE = 44100
+# The General MIDI soundfont the music and a few effects are played on, and its Debian package.
+SOUNDFONT = ("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3", "musescore-general-soundfont-small")
 NOTE_STEPS = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
+
+
+def voice(recipe):
+    """Marks a recipe as a voice: the asset check holds every voice to one loudness."""
+    recipe.sound_kind = "voice"
+    return recipe
+
+
+def loop(recipe):
+    """Marks a recipe as a loop: the asset check makes sure it has no seam."""
+    recipe.sound_kind = "loop"
+    return recipe
 
 
 def freq(note):
@@ -76,46 +95,78 @@ def seamless(ctx, wav, overlap):
     return mix(ctx, [(head, 1.0), (tail, 1.0)])
 
 
-def say(ctx, text, peak_db=-3, pitch=70, speed=150, voice="en+f4"):
-    """A friendly high voice speaking text, trimmed of silence at both ends."""
+class Voice:
+    """A speaker: Festival's voice `name` (engine "festival") or espeak-ng's (engine "espeak"),
+    from Debian package `package`, with how far to raise its pitch (cents) and quicken it."""
+
+    def __init__(self, engine, name, package, pitch=0, tempo=1.0):
+        self.engine, self.name, self.package, self.pitch, self.tempo = engine, name, package, pitch, tempo
+
+
+# Festival's HTS voice, the warmest Debian has: raised a little and a touch quicker, it sounds bright
+# and friendly to a child.
+WARM_VOICE = Voice("festival", "cmu_us_slt_arctic_hts", "festvox-us-slt-hts", pitch=200, tempo=1.05)
+# Every voice file lands here: loudness (RMS) at VOICE_RMS_DB unless the peak would pass VOICE_PEAK_DB.
+VOICE_RMS_DB = -17.0
+VOICE_PEAK_DB = -3.0
+
+
+def say(ctx, text, voice=WARM_VOICE):
+    """The voice speaking text: shaped (pitch, tempo, presence, a touch of room), trimmed of silence
+    at both ends, evened out and levelled to the voices' common loudness."""
     raw = ctx.tmp("voice")
-    ctx.espeak("-v", voice, "-p", pitch, "-s", speed, "-w", raw, text)
-    trimmed = ctx.tmp("voice")
-    ctx.sox(raw, "-r", RATE, trimmed, "silence", 1, 0.01, "0.3%", "reverse", "silence", 1, 0.01, "0.3%", "reverse")
-    # The fade needs a known length, hence a second pass.
-    soft = fade(ctx, trimmed, 0.01, 0.06, "highpass", 150, "equalizer", 3000, "1q", 2)
-    return process(ctx, soft, "reverb", 12, 50, 40, 100, 0, 0, "pad", 0.02, 0.08, "norm", peak_db)
+    if voice.engine == "festival":
+        ctx.festival(voice, text, raw)
+    else:
+        ctx.espeak("-v", voice.name, "-w", raw, text)
+    shaped = ctx.tmp("voice")
+    ctx.sox(raw, "-r", RATE, "-c", 1, shaped, "highpass", 100, "pitch", voice.pitch, "tempo", "-s", voice.tempo,
+            "equalizer", 3000, "1q", 3,
+            "silence", 1, 0.01, "0.3%", "reverse", "silence", 1, 0.01, "0.3%", "reverse")
+    # The fade needs a known length, hence a second pass; then a gentle compressor evens out the
+    # syllables, so that every phrase can sit at one loudness without its peaks standing out.
+    soft = fade(ctx, shaped, 0.01, 0.06)
+    room = process(ctx, soft, "compand", "0.01,0.15", "-70,-70,-40,-28,-20,-14,0,-6", 0, -90, 0.01,
+                   "reverb", 12, 50, 40, 100, 0, 0, "pad", 0.02, 0.08)
+    return loudness(ctx, room, VOICE_RMS_DB, VOICE_PEAK_DB)
 
 
-def tune(ctx, bpm, voices, reverb=(25, 50, 60)):
-    """A looping tune from note lists.
+def levels(ctx, wav):
+    """(peak, RMS) of a file in dBFS, as sox's stats reads them (the loudest channel)."""
+    stats = ctx.sox(wav, "-n", "stats").stderr
+    peak = max(float(v) for v in re.findall(r"^Pk lev dB\s+(.*)$", stats, re.M)[0].split())
+    rms = max(float(v) for v in re.findall(r"^RMS lev dB\s+(.*)$", stats, re.M)[0].split())
+    return peak, rms
 
-    voices: [(instrument, volume, notes)], notes as "C5:1 E5:0.5 r:0.5 ..." (note:beats, r = rest).
-    instrument(ctx, note, samples) returns a WAV of exactly that many samples. The tune is rendered
-    twice in a row and the second pass kept, so notes and reverb ringing over the end of the loop
-    sound at its start: the loop has no seam.
-    """
-    beat = RATE * 60 / bpm
-    rendered, lengths = [], set()
-    cache = {}
-    for instrument, volume, notes in voices:
-        parts, total = [], 0
-        for token in notes.split():
-            note, _, beats = token.partition(":")
-            samples = round(float(beats) * beat)
-            total += samples
-            key = (instrument, note, samples)
-            if key not in cache:
-                if note == "r":
-                    cache[key] = silence(ctx, f"{samples}s")
-                else:
-                    cache[key] = instrument(ctx, note, samples)
-            parts.append(cache[key])
-        lengths.add(total)
-        rendered.append((concat(ctx, parts), volume))
-    if len(lengths) != 1:
-        raise ValueError(f"voices of a tune differ in length: {sorted(lengths)} samples")
-    length = lengths.pop()
-    once = mix(ctx, rendered)
-    twice = concat(ctx, [once, once], ["reverb", *reverb])
-    return process(ctx, twice, "trim", f"{length}s", f"{length}s")
+
+def loudness(ctx, wav, rms_db, peak_db):
+    """Sets the RMS level to rms_db, or less where the peak would pass peak_db."""
+    peak, rms = levels(ctx, wav)
+    return process(ctx, wav, "gain", round(min(rms_db - rms, peak_db - peak), 2))
+
+
+def render(ctx, bpm, parts, gain, passes=1):
+    midi = ctx.tmp("score", ".mid")
+    with open(midi, "wb") as f:
+        f.write(midi_file(bpm, parts, passes))
+    rendered = ctx.tmp("played")
+    ctx.fluidsynth(midi, rendered, gain, SOUNDFONT)
+    return rendered
+
+
+def play(ctx, bpm, parts, gain=0.6):
+    """A looping tune (score.Part list) played by FluidSynth on the General MIDI soundfont. The score
+    is played twice and the second pass kept, so notes and reverb ringing over the end of the loop
+    sound at its start: the loop has no seam."""
+    samples = part_beats(parts[0]) * RATE * 60 / bpm
+    if samples != round(samples):
+        raise ValueError(f"a loop of {part_beats(parts[0])} beats at {bpm} bpm is not a whole number of samples")
+    samples = round(samples)
+    return process(ctx, render(ctx, bpm, parts, gain, passes=2), "trim", f"{samples}s", f"{samples}s")
+
+
+def strike(ctx, bpm, parts, seconds, gain=0.6):
+    """A short sound played once on the soundfont's instruments, in mono, at most `seconds` long,
+    ringing out to its end."""
+    played = process(ctx, render(ctx, bpm, parts, gain), "remix", "-", "silence", 1, 0.0005, "0.05%", "trim", 0, seconds)
+    return fade(ctx, played, 0, seconds * 0.3)

@@ -15,6 +15,7 @@ the untrimmed size and offset go to <root>/index.tsv, which the engine reads.
 
 import argparse
 import concurrent.futures
+import glob
 import hashlib
 import json
 import os
@@ -339,10 +340,42 @@ class SoundContext:
         self._count = 0
         self._lock = threading.Lock()
 
-    def tmp(self, stem="part"):
+    def tmp(self, stem="part", ending=".wav"):
         with self._lock:
             self._count += 1
-            return os.path.join(self.scratch, f"{stem}_{self._count}.wav")
+            return os.path.join(self.scratch, f"{stem}_{self._count}{ending}")
+
+    def require(self, path, package):
+        """A file a recipe needs from a Debian package; a missing one fails the build naming it."""
+        if not os.path.exists(path):
+            raise BuildError(f"{self.entry.describe()}: {path} not found: install Debian package {package} "
+                             f"(tools/setup-deps)")
+        return path
+
+    def program(self, name, package):
+        path = shutil.which(name)
+        if not path:
+            raise BuildError(f"{self.entry.describe()}: program '{name}' not found: install Debian package "
+                             f"{package} (tools/setup-deps)")
+        return path
+
+    def festival(self, voice, text, out):
+        """Festival speaking text with one of its voices (Festival's text2wave says nothing when a
+        voice is missing and speaks with another, hence the look for the voice first)."""
+        if not glob.glob(f"/usr/share/festival/voices/*/{voice.name}"):
+            raise BuildError(f"{self.entry.describe()}: Festival voice {voice.name} not found: install Debian "
+                             f"package {voice.package} (tools/setup-deps)")
+        script = self.tmp("text", ".txt")
+        with open(script, "w", encoding="utf-8") as f:
+            f.write(text + "\n")
+        return run([self.program("text2wave", "festival"), "-eval", f"(voice_{voice.name})", script, "-o", out],
+                   self.entry.describe())
+
+    def fluidsynth(self, midi, out, gain, soundfont):
+        """FluidSynth playing a MIDI file on a soundfont (path, Debian package) into a 44.1 kHz stereo WAV."""
+        soundfont = self.require(*soundfont)
+        return run([self.program("fluidsynth", "fluidsynth"), "-ni", "-q", "-r", "44100", "-g", str(gain),
+                    "-F", out, soundfont, midi], self.entry.describe())
 
     def sox(self, *args):
         return run([self.builder.sox, *[str(a) for a in args]], self.entry.describe())

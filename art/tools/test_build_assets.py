@@ -199,6 +199,23 @@ class Sounds(ArtFolder):
         self.assertTrue(head == b"ID3" or head[:2] in (b"\xff\xfb", b"\xff\xfa"))
 
 
+    def test_a_missing_voice_or_soundfont_names_the_package_to_install(self):
+        os.makedirs(os.path.join(self.art, "sounds"))
+        self.write("sounds/r.py", "import types\n"
+                                  "def hello(ctx):\n"
+                                  "    voice = types.SimpleNamespace(name='no_such_voice', package='festvox-nope')\n"
+                                  "    ctx.festival(voice, 'Hello!', ctx.tmp())\n"
+                                  "def tune(ctx):\n"
+                                  "    ctx.fluidsynth('x.mid', ctx.tmp(), 0.5, ('/no/such.sf2', 'fluid-soundfont-nope'))\n")
+        self.manifest("hello.mp3 sound sounds/r.py:hello\ntune.mp3 sound sounds/r.py:tune\n")
+        with self.assertRaises(build_assets.BuildError) as caught:
+            self.build()
+        self.assertIn("hello.mp3: Festival voice no_such_voice not found: install Debian package festvox-nope",
+                      str(caught.exception))
+        self.assertIn("tune.mp3: /no/such.sf2 not found: install Debian package fluid-soundfont-nope",
+                      str(caught.exception))
+
+
 class Check(unittest.TestCase):
     def test_loaded_names(self):
         loader = check_assets.Loader(["sh_bg.jpg", "c_btn_store_", "_p.png", "sdd_btn_", "_", "mg_p4_fly_%d.png",
