@@ -1,11 +1,10 @@
 #include "activities/activity_frame.h"
 
-#include "app/scene_home.h"
-#include "app/scene_registry.h"
-#include "app/scene_selection.h"
+#include "activities/shell_routes.h"
 #include "bridge/private_message.h"
 #include "bridge/reward_video.h"
 #include "engine/core/action.h"
+#include "engine/core/check.h"
 #include "engine/core/director.h"
 #include "engine/core/menu.h"
 #include "engine/core/sprite.h"
@@ -20,13 +19,11 @@ using namespace engine;
 
 namespace {
 
-constexpr Point kCentre{320, 548};
 constexpr std::string_view kClick = "m_click.mp3";
 constexpr std::string_view kCoinSound = "m_coin.mp3";
 constexpr std::string_view kWrong = "m_wrong.mp3";
 constexpr std::string_view kSparkSound = "m_sparking.mp3";
 constexpr float kLeaveFadeSec = 1.0f;
-constexpr std::string_view kMiniGameMenu = "miniSelection";
 
 // Completion panel and its five buttons, in the panel's own points.
 constexpr std::string_view kPanel = "c_complete.png";
@@ -58,7 +55,6 @@ constexpr std::string_view kPriceFont = "f_MarkerFelt.ttf";
 constexpr float kPriceSize = 32;
 constexpr Point kPriceAt{220, 188};
 constexpr float kPriceScale = 1.3f;
-constexpr std::string_view kPriceTexts[kSlotCount] = {"", "", "50", "60", "80", "100"};
 
 // Mini-game offer: a rewarded video, the mini-game menu, close.
 constexpr std::string_view kOffer = "c_store_bg.png";
@@ -82,7 +78,6 @@ constexpr std::string_view kFinalEffect = "p_final_screen.plist";
 constexpr std::string_view kTouchSparkle = "p_touch.plist";
 constexpr int kEffectZ = 50;
 constexpr float kSparkSec = 1.0f;
-constexpr std::string_view kPriceTags[kSlotCount] = {"", "", "c_coin_1.png", "c_coin_2.png", "c_coin_3.png", "c_coin_4.png"};
 
 // Cheers: category 0 draws from ten, the others from nine.
 constexpr std::string_view kCheers[] = {"m_random_1.mp3", "m_random_2.mp3", "m_random_3.mp3", "m_random_4.mp3",
@@ -101,7 +96,8 @@ std::unique_ptr<MenuItemImage> button(const Button& b, MenuCallback callback) {
 
 }  // namespace
 
-ActivityFrame::ActivityFrame(const ActivityConfig& config) : config_(config) {
+ActivityFrame::ActivityFrame(Layer& scene, const ActivityConfig& config, FrameCallbacks callbacks)
+    : scene_(scene), config_(config), callbacks_(std::move(callbacks)) {
     for (int r = 0; r < kCategoryCount; ++r)
         if (!config_.unlockRows[r].empty())
             for (int k = 0; k < kSlotCount; ++k) unlockKeys_[r][k] = keys::lockKey(config_.unlockRows[r], k + 1);
@@ -109,8 +105,7 @@ ActivityFrame::ActivityFrame(const ActivityConfig& config) : config_(config) {
 
 // --- Building --------------------------------------------------------------------------------------
 
-bool ActivityFrame::init() {
-    if (!Layer::init()) return false;
+bool ActivityFrame::build(const std::function<bool()>& content) {
     privateMessage("cacheSlot3");
     listenToInput();
     buildCompletionPanel();
@@ -119,12 +114,14 @@ bool ActivityFrame::init() {
     buildCoinStore();
     buildMiniGameOffer();
     balance_ = shown_ = settings().getInt(keys::kCoin, 0);
-    schedule([this] { coinCollect(kCollectSec); }, kCollectSec);
+    scene_.schedule([this] { coinCollect(kCollectSec); }, kCollectSec);
     readUnlockTable();
-    if (!buildContent()) return false;
+    if (!content()) return false;
     buildCoinCounter();
     buildEffects();
-    if (config_.hasIntro) runAction(seq(delay(1.0f), call([this] { intro(); })));
+    if (config_.hasIntro) scene_.runAction(seq(delay(1.0f), call([this] {
+                                                    if (callbacks_.intro) callbacks_.intro();
+                                                })));
     return true;
 }
 
@@ -136,23 +133,23 @@ void ActivityFrame::listenToInput() {
             touchSparkRunning_ = true;
             touchSparkle_->resetSystem();
         }
-        onTouchBegan(t.location);
+        if (callbacks_.touchBegan) callbacks_.touchBegan(t.location);
         return true;
     };
     touches.moved = [this](const Touch& t) {
         if (touchSparkRunning_) touchSparkle_->setPosition(t.location);
-        onTouchMoved(t.location);
+        if (callbacks_.touchMoved) callbacks_.touchMoved(t.location);
     };
     touches.ended = [this](const Touch& t) {
         if (touchSparkRunning_) {
             touchSparkle_->stopSystem();
             touchSparkRunning_ = false;
         }
-        onTouchEnded(t.location);
+        if (callbacks_.touchEnded) callbacks_.touchEnded(t.location);
     };
     touches.cancelled = touches.ended;
-    addTouchListener(std::move(touches));
-    addKeyListener({[this](Key key) {
+    scene_.addTouchListener(std::move(touches));
+    scene_.addKeyListener({[this](Key key) {
         if (key == Key::Back) onBackKey();
     }});
 }
@@ -168,7 +165,7 @@ void ActivityFrame::buildCompletionPanel() {
     for (int i = 0; i < static_cast<int>(panelButtons_.size()); ++i)
         panelButtons_[i] = menu->addItem(button(kPanelButtons[i], [this](Node* s) { levelComplete(s); }));
     panel->addChild(std::move(menu), kPanelMenuZ);
-    panel_ = addChild(std::move(panel), kPopupZ);
+    panel_ = scene_.addChild(std::move(panel), kPopupZ);
 }
 
 void ActivityFrame::buildFinishButton() {
@@ -178,12 +175,12 @@ void ActivityFrame::buildFinishButton() {
     finish->runAction(repeatForever(seq(moveBy(kWiggleSec, kWiggle), moveBy(kWiggleSec, kWiggle * -1))));
     auto menu = Menu::create();
     finish_ = menu->addItem(std::move(finish));
-    addChild(std::move(menu), config_.group.finishMenuZ);
+    scene_.addChild(std::move(menu), config_.group.finishMenuZ);
 }
 
 void ActivityFrame::buildCoinStore() {
     auto store = Sprite::create(kCoinStore);
-    store->setPosition(kCentre);
+    store->setPosition(kCanvasCentre);
     store->setVisible(false);
     auto menu = Menu::create();
     buy_ = menu->addItem(button(kBuy, [this](Node* s) { buyCoin(s); }));
@@ -193,12 +190,12 @@ void ActivityFrame::buildCoinStore() {
     price->setPosition(kPriceAt);
     price->setScale(kPriceScale);
     priceLabel_ = store->addChild(std::move(price), 1);
-    coinStore_ = addChild(std::move(store), kPopupZ);
+    coinStore_ = scene_.addChild(std::move(store), kPopupZ);
 }
 
 void ActivityFrame::buildMiniGameOffer() {
     auto offer = Sprite::create(kOffer);
-    offer->setPosition(kCentre);
+    offer->setPosition(kCanvasCentre);
     offer->setVisible(false);
     for (int i = 0; i < 3; ++i) {
         auto menu = Menu::create();
@@ -206,7 +203,7 @@ void ActivityFrame::buildMiniGameOffer() {
         offer->addChild(std::move(menu), 1);
     }
     offerButtons_[1]->setVisible(config_.offersMiniGames);
-    offer_ = addChild(std::move(offer), kPopupZ);
+    offer_ = scene_.addChild(std::move(offer), kPopupZ);
 }
 
 void ActivityFrame::readUnlockTable() {
@@ -217,18 +214,18 @@ void ActivityFrame::readUnlockTable() {
 
 void ActivityFrame::buildCoinCounter() {
     auto coin = Sprite::create(kFlyingCoin);
-    coin->setPosition(kCentre);
+    coin->setPosition(kCanvasCentre);
     coin->setVisible(false);
-    flyingCoin_ = addChild(std::move(coin), config_.group.flyingCoinZ);
+    flyingCoin_ = scene_.addChild(std::move(coin), config_.group.flyingCoinZ);
 
     auto counter = Sprite::create(kCounter);
     counter->setPosition(config_.counterAt);
-    counter_ = addChild(std::move(counter), config_.group.counterZ);
+    counter_ = scene_.addChild(std::move(counter), config_.group.counterZ);
 
     auto label = Label::create(std::to_string(balance_), kCounterFont, kCounterSize);
     label->setColor(kCounterColour);
     label->setPosition(config_.counterAt + config_.counterLabelOffset);
-    counterLabel_ = addChild(std::move(label), config_.group.counterLabelZ);
+    counterLabel_ = scene_.addChild(std::move(label), config_.group.counterLabelZ);
 }
 
 void ActivityFrame::buildEffects() {
@@ -236,19 +233,19 @@ void ActivityFrame::buildEffects() {
         auto e = ParticleSystem::create(file);
         e->setPosition(at);
         e->stopSystem();
-        return addChild(std::move(e), kEffectZ);
+        return scene_.addChild(std::move(e), kEffectZ);
     };
     sparkle_ = effect(kSparkle, config_.sparkleStart);
-    finalEffect_ = effect(kFinalEffect, kCentre);
-    touchSparkle_ = effect(kTouchSparkle, kCentre);
+    finalEffect_ = effect(kFinalEffect, kCanvasCentre);
+    touchSparkle_ = effect(kTouchSparkle, kCanvasCentre);
 }
 
 void ActivityFrame::addPriceTags(int category, const SlotPoints& at, int z) {
     for (int slot = 2; slot < kSlotCount; ++slot) {
-        auto tag = Sprite::create(kPriceTags[slot]);
+        auto tag = Sprite::create(kSlotPrices[slot].tag);
         tag->setPosition(at[slot]);
         tag->setVisible(false);
-        priceTags_[category][slot] = addChild(std::move(tag), z);
+        priceTags_[category][slot] = scene_.addChild(std::move(tag), z);
     }
 }
 
@@ -278,7 +275,7 @@ void ActivityFrame::openCoinStore(int category, int slot) {
     category_ = category;
     lastTouchedItem_ = slot;
     setBusy();
-    priceLabel_->setString(kPriceTexts[isSoldSlot(slot) ? slot : 0]);
+    priceLabel_->setString(kSlotPrices[isSoldSlot(slot) ? slot : 0].text);
     MyClass::buyCoins(coinStore_);
 }
 
@@ -295,7 +292,7 @@ void ActivityFrame::showCoins(int32_t total) {
 void ActivityFrame::award(int32_t coins) {
     balance_ = addCoins(balance_, coins);
     flyingCoin_->stopAllActions();
-    flyingCoin_->setPosition(kCentre);
+    flyingCoin_->setPosition(kCanvasCentre);
     shown_ = balance_;
     MyClass::coins(flyingCoin_, counterLabel_, balance_, config_.counterAt);
     settings().setInt(keys::kCoin, balance_);
@@ -328,7 +325,7 @@ void ActivityFrame::buyCoin(Node* sender) {
     const int slot = lastTouchedItem_;
     const int row = category_;
     if (!isSoldSlot(slot) || row < 0 || row >= kCategoryCount) return;
-    const int32_t price = kPrices[slot];
+    const int32_t price = kSlotPrices[slot].coins;
     if (balance_ < price) {
         audio().playEffect(kWrong);
         MyClass::miniGameBtn(offer_, coinStore_);
@@ -361,8 +358,7 @@ void ActivityFrame::playMiniStore(Node* sender) {
         settings().setBool(keys::kRewardVideoAsked, true);
         Director::get().pushScene(Reward_Video::createScene());
     } else if (sender == offerButtons_[1]) {
-        // The mini-game menu joins the registry when it is built; until then this only clicks.
-        if (auto menu = createSceneByName(kMiniGameMenu)) Director::get().pushScene(std::move(menu), kLeaveFadeSec);
+        Director::get().pushScene(shellRoutes().miniGames(), kLeaveFadeSec);
     } else {
         clearBusy();
         offer_->setVisible(false);
@@ -374,16 +370,16 @@ void ActivityFrame::playMiniStore(Node* sender) {
 void ActivityFrame::replaceWith(std::unique_ptr<Scene> next, float fadeSec) {
     if (leaving_ || !next) return;
     leaving_ = true;
-    onLeaving();
+    if (callbacks_.leaving) callbacks_.leaving();
     Director::get().replaceScene(std::move(next), fadeSec);
 }
 
 void ActivityFrame::leaveTo(std::unique_ptr<Scene> next) {
     if (leaving_) return;
-    stopAllActions();
-    unscheduleAll();
+    scene_.stopAllActions();
+    scene_.unscheduleAll();
     // An intro or a step still under way would sound over the next screen as this one fades out.
-    for (const auto& child : children()) child->stopAllActions();
+    for (const auto& child : scene_.children()) child->stopAllActions();
     replaceWith(std::move(next), kLeaveFadeSec);
 }
 
@@ -394,11 +390,12 @@ void ActivityFrame::levelComplete(Node* sender) {
         return;
     audio().playEffect(kClick);
     if (sender == b[kHome]) {
-        leaveTo(Scene_Home::createScene());
+        leaveTo(shellRoutes().home());
     } else if (sender == b[kPlayAgain]) {
-        if (auto again = createSceneByName(config_.playAgainScene)) leaveTo(std::move(again));
+        ATELIER_ASSERT(config_.playAgain, "the completion panel's play-again has no scene: set playAgain in the scene's row");
+        leaveTo(config_.playAgain());
     } else if (sender == b[kNext]) {
-        leaveTo(Scene_Selection::createScene());
+        leaveTo(shellRoutes().selection());
     } else if (sender == b[kRateUs]) {
         privateMessage("rateUs");
     } else {
@@ -410,13 +407,17 @@ void ActivityFrame::levelComplete(Node* sender) {
 // under a popup, and nothing can clear the busy flag once it is up.
 void ActivityFrame::MenuCloseCallback(Node* sender) {
     if (sender != finish_ || isBusy()) return;
+    if (callbacks_.finished) {
+        callbacks_.finished();
+        return;
+    }
     if (config_.finishStopsEffects) audio().stopAllEffects();
     audio().playEffect(kClick);
     if (config_.finishAnnounces) privateMessage("showSlot3");
     completed_ = true;
     finish_->setVisible(false);
     MyClass::levelComplete(panel_, finalEffect_);
-    if (config_.resetsMakeup) settings().setInt(keys::kMakeup, 0);
+    if (callbacks_.completed) callbacks_.completed();
 }
 
 void ActivityFrame::onBackKey() {
@@ -426,21 +427,23 @@ void ActivityFrame::onBackKey() {
         case BackKeyVariant::ReturnHome:
             audio().playEffect(kClick);
             privateMessage("showSlot1");
-            if (config_.resetsMakeup) settings().setInt(keys::kMakeup, 0);
-            leaveTo(Scene_Home::createScene());
-            runAction(seq(delay(kBackGuardSec), call([this] { backGuard_ = false; })));
+            if (callbacks_.back) callbacks_.back();
+            leaveTo(shellRoutes().home());
+            scene_.runAction(seq(delay(kBackGuardSec), call([this] { backGuard_ = false; })));
             break;
         case BackKeyVariant::ReturnHomeWithLock:
             paused_ = true;
             privateMessage("showSlot1");
+            if (callbacks_.back) callbacks_.back();
             if (config_.backKeyClicks) audio().playEffect(kClick);
-            replaceWith(Scene_Home::createScene(), kLeaveFadeSec);
-            runAction(seq(delay(kBackGuardSec), call([this] { backGuard_ = paused_ = false; })));
+            replaceWith(shellRoutes().home(), kLeaveFadeSec);
+            scene_.runAction(seq(delay(kBackGuardSec), call([this] { backGuard_ = paused_ = false; })));
             break;
         case BackKeyVariant::PauseOnly:
             paused_ = true;
             privateMessage("showSlot1");
-            runAction(seq(delay(kBackGuardSec), call([this] { backGuard_ = paused_ = false; })));
+            if (callbacks_.back) callbacks_.back();
+            scene_.runAction(seq(delay(kBackGuardSec), call([this] { backGuard_ = paused_ = false; })));
             break;
     }
 }
@@ -465,4 +468,22 @@ void ActivityFrame::sparking() {
     effect->runAction(seq(delay(kSparkSec), call([effect] { effect->stopSystem(); })));
 }
 
-void ActivityFrame::backMenuCallback(Node* sender) { audio().playEffect(kClick); }
+void ActivityFrame::setCategory(int category) {
+    ATELIER_ASSERT(category >= 0 && category < kCategoryCount, "category out of range: the rows have 0..5");
+    category_ = category;
+}
+
+// --- What tests look at ------------------------------------------------------------------------------
+
+MenuItemImage* ActivityFrame::panelButton(int i) const {
+    return panelButtons_[checkedIndex(i, panelButtons_.size(), "panel button out of range: use a PanelButton")];
+}
+
+MenuItemImage* ActivityFrame::offerButton(int i) const {
+    return offerButtons_[checkedIndex(i - 1, offerButtons_.size(), "offer button out of range: they count 1..3")];
+}
+
+Sprite* ActivityFrame::priceTag(int category, int slot) const {
+    return priceTags_[checkedIndex(category, kCategoryCount, "price tag category out of range: 0..5")]
+                     [checkedIndex(slot, kSlotCount, "price tag slot out of range: 0..5")];
+}

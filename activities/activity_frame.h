@@ -1,10 +1,13 @@
 #pragma once
 // The frame every activity scene stands in: the completion panel, the finish button, the coin
 // counter and its collector, the item locks with their price tags, the coin store, the mini-game
-// offer, the back key and the touch sparkle. A scene derives from ActivityFrame, hands it its row
-// of ActivityConfig, and adds only its own content and handlers.
+// offer, the back key and the touch sparkle. A scene owns one ActivityFrame, built from its row of
+// ActivityConfig and a FrameCallbacks of its own steps, and talks to it through the operations
+// below. The frame's nodes go into the scene's layer beside the scene's own, so the two share one
+// drawing order.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +44,21 @@ enum class BackKeyVariant {
     PauseOnly,           // input locked for a second; the scene stays
 };
 
+// A sold item's price, by item slot: what the coin store asks, its tag and its lock's stored value.
+struct SlotPrice {
+    int32_t coins;
+    std::string_view text;  // on the coin store
+    std::string_view tag;   // the price tag's picture; empty for the free slots
+};
+inline constexpr std::array<SlotPrice, kSlotCount> kSlotPrices = {{
+    {0, "", ""},
+    {0, "", ""},
+    {50, "50", "c_coin_1.png"},
+    {60, "60", "c_coin_2.png"},
+    {80, "80", "c_coin_3.png"},
+    {100, "100", "c_coin_4.png"},
+}};
+
 // A row of six item slots along the bottom: where most scenes' bought coins fly from.
 inline constexpr SlotPoints kBottomRowSlots{{{80, 148}, {180, 148}, {280, 148}, {380, 148}, {480, 148}, {580, 148}}};
 
@@ -56,12 +74,11 @@ struct ActivityConfig {
     engine::Point counterAt{};
     engine::Point counterLabelOffset{};
     engine::Point sparkleStart{};
-    std::string_view playAgainScene{};  // by name, through the registry
+    engine::SceneFactory playAgain = nullptr;  // the completion panel's play-again button
     BackKeyVariant backKey = BackKeyVariant::ReturnHome;
     bool backKeyClicks = true;        // "return home with lock": the bag clicks, the dress does not
     bool finishStopsEffects = false;  // the finish button silences running effects first
     bool finishAnnounces = true;      // the finish button sends "showSlot3"
-    bool resetsMakeup = false;        // "makeup" = 0 after the panel and on the back key
     bool hasIntro = true;             // the scene's intro runs 1 s after building
     // Lock-key prefixes by category; empty for the categories the scene does not read.
     UnlockRows unlockRows{};
@@ -87,64 +104,44 @@ inline constexpr ActivityConfig kDecorationRow{
     .backKey = BackKeyVariant::ReturnHomeWithLock,
 };
 
-class ActivityFrame : public engine::Layer {
-public:
-    explicit ActivityFrame(const ActivityConfig& config);
-    bool init() final;
+// The scene's own part, called by the frame. Every one may be left empty.
+struct FrameCallbacks {
+    std::function<void()> intro;  // 1 s after building, when the row has one
+    // Touches, after the touch sparkle; the frame claims every touch.
+    std::function<void(engine::Point)> touchBegan, touchMoved, touchEnded;
+    // The finish button, pressed while nothing is busy: the scene's own way on. Empty: the
+    // completion panel comes up.
+    std::function<void()> finished;
+    std::function<void()> completed;  // the completion panel is on its way in
+    std::function<void()> back;       // the back key was taken, before the frame leaves or pauses
+    std::function<void()> leaving;    // the scene has started to leave, by whatever way
+};
 
-    // Items 3..6 (slots 2..5) cost these; items 1 and 2 are free.
-    static constexpr std::array<int32_t, kSlotCount> kPrices = {0, 0, 50, 60, 80, 100};
+// A scene's row with its completion panel's play-again: set in the scene's own file, where its
+// createScene is known.
+constexpr ActivityConfig replaying(ActivityConfig row, engine::SceneFactory again) {
+    row.playAgain = again;
+    return row;
+}
+
+class ActivityFrame {
+public:
+    ActivityFrame(engine::Layer& scene, const ActivityConfig& config, FrameCallbacks callbacks);
+    ActivityFrame(const ActivityFrame&) = delete;
+    ActivityFrame& operator=(const ActivityFrame&) = delete;
+
+    // Builds the frame into the scene's layer around the scene's own nodes, which `content` adds
+    // between the frame's popups and its coin counter; false when the content fails.
+    bool build(const std::function<bool()>& content);
+
     // A stored value this high is a price paid; anything lower is still locked.
     static constexpr int32_t kUnlockedFrom = 10;
     static bool isSoldSlot(int slot) { return slot >= 2 && slot < kSlotCount; }
 
-    // --- Frame callbacks, by their game names ------------------------------------------------
-    void levelComplete(engine::Node* sender);       // the five panel buttons
-    virtual void MenuCloseCallback(engine::Node* sender);  // the finish button
-    void buyCoin(engine::Node* sender);             // buy and cancel of the coin store
-    void playMiniStore(engine::Node* sender);       // the three offer buttons
-    void coinCollect(float elapsedSec);             // every 0.2 s: the pot into the wallet
-    void sparking();                                // the step-done sparkle with a cheer
-    void randomSound(float elapsedSec) {}
-    void backMenuCallback(engine::Node* sender);    // a click, nothing more
-
-    // --- What tests look at --------------------------------------------------------------------
-    int32_t balance() const { return balance_; }
-    bool isBusy() const { return busy_ || paused_ || completed_; }
-    bool isLocked(int category, int slot) const;
-    int32_t unlockValue(int category, int slot) const;
-    engine::Label* counterLabel() const { return counterLabel_; }
-    engine::Sprite* completionPanel() const { return panel_; }
-    engine::MenuItemImage* panelButton(int i) const { return panelButtons_[i]; }  // home, rate, again, next, more
-    engine::MenuItemImage* finishButton() const { return finish_; }
-    engine::Sprite* coinStore() const { return coinStore_; }
-    engine::MenuItemImage* buyButton() const { return buy_; }
-    engine::MenuItemImage* cancelButton() const { return cancel_; }
-    engine::Label* priceLabel() const { return priceLabel_; }
-    engine::Sprite* miniGameOffer() const { return offer_; }
-    engine::MenuItemImage* offerButton(int i) const { return offerButtons_[i - 1]; }  // i = 1..3
-    engine::Sprite* priceTag(int category, int slot) const { return priceTags_[category][slot]; }
-    engine::ParticleSystem* sparkleEffect() const { return sparkle_; }
-    engine::ParticleSystem* touchSparkle() const { return touchSparkle_; }
-
-    enum PanelButton { kHome, kRateUs, kPlayAgain, kNext, kMoreGames };
-
-protected:
-    // A scene's item panels work the locks, tags, coin store and busy flag below for it.
-    friend class ItemPanels;
-
-    // --- The scene's part ----------------------------------------------------------------------
-    // Builds the scene's own nodes, between the frame's unlock table and its coin counter.
-    virtual bool buildContent() = 0;
-    virtual void intro() {}
-    // Touch handlers, called after the touch sparkle; a touch is always claimed.
-    virtual void onTouchBegan(engine::Point at) {}
-    virtual void onTouchMoved(engine::Point at) {}
-    virtual void onTouchEnded(engine::Point at) {}
-
-    // --- Helpers for the scenes ----------------------------------------------------------------
+    // --- What the scene does through the frame ---------------------------------------------------
     void setBusy() { busy_ = true; }
     void clearBusy() { busy_ = false; }  // the completion panel and the back-key pause still hold
+    bool isBusy() const { return busy_ || paused_ || completed_; }
     // Earned coins: to the balance, the coin flies to the counter, "coin" is stored.
     void award(int32_t coins);
     // Price tags for sold slots 2..5 of a category, "c_coin_1.png" .. "c_coin_4.png", hidden.
@@ -154,20 +151,44 @@ protected:
     // A locked item was touched: the coin store comes up with its price.
     void openCoinStore(int category, int slot);
     void showFinishButton();
+    // The open category: what the coin store sells from and how the sparkle cheers.
+    void setCategory(int category);
+    int category() const { return category_; }
+    // The step-done sparkle with a cheer, where the sparkle stands.
+    void sparking();
     // Every way out goes through here: once the scene is leaving, a step still running in it
     // during the fade cannot send the player anywhere else.
     void replaceWith(std::unique_ptr<engine::Scene> next, float fadeSec);
     bool isLeaving() const { return leaving_; }
-    // The scene has started to leave: a sound it loops would go on over the next screen.
-    virtual void onLeaving() {}
-    // The cheer that goes with a sparkle: category 0 favours cheers 1 and 8, the others cheer 8.
-    void playRandomCheer();
 
-    const ActivityConfig& config_;
-    int category_ = 0;         // the open category, read by buyCoin
-    int lastTouchedItem_ = 0;  // item slot 0..5, read by buyCoin
+    // --- What tests look at --------------------------------------------------------------------
+    int32_t balance() const { return balance_; }
+    bool isLocked(int category, int slot) const;
+    int32_t unlockValue(int category, int slot) const;
+    engine::Label* counterLabel() const { return counterLabel_; }
+    engine::Sprite* completionPanel() const { return panel_; }
+    engine::MenuItemImage* panelButton(int i) const;  // home, rate, again, next, more
+    engine::MenuItemImage* finishButton() const { return finish_; }
+    engine::Sprite* coinStore() const { return coinStore_; }
+    engine::MenuItemImage* buyButton() const { return buy_; }
+    engine::MenuItemImage* cancelButton() const { return cancel_; }
+    engine::Label* priceLabel() const { return priceLabel_; }
+    engine::Sprite* miniGameOffer() const { return offer_; }
+    engine::MenuItemImage* offerButton(int i) const;  // i = 1..3
+    engine::Sprite* priceTag(int category, int slot) const;
+    engine::ParticleSystem* sparkleEffect() const { return sparkle_; }
+    engine::ParticleSystem* touchSparkle() const { return touchSparkle_; }
+
+    enum PanelButton { kHome, kRateUs, kPlayAgain, kNext, kMoreGames };
 
 private:
+    // The buttons' callbacks, by their game names.
+    void levelComplete(engine::Node* sender);     // the five panel buttons
+    void MenuCloseCallback(engine::Node* sender);  // the finish button
+    void buyCoin(engine::Node* sender);           // buy and cancel of the coin store
+    void playMiniStore(engine::Node* sender);     // the three offer buttons
+    void coinCollect(float elapsedSec);           // every 0.2 s: the pot into the wallet
+
     void listenToInput();
     void buildCompletionPanel();
     void buildFinishButton();
@@ -179,7 +200,15 @@ private:
     void onBackKey();
     void leaveTo(std::unique_ptr<engine::Scene> next);
     void showCoins(int32_t total);  // the counter label, and what coinCollect last showed
+    // The cheer that goes with a sparkle: category 0 favours cheers 1 and 8, the others cheer 8.
+    void playRandomCheer();
 
+    engine::Layer& scene_;
+    const ActivityConfig& config_;
+    const FrameCallbacks callbacks_;
+
+    int category_ = 0;         // the open category, read by buyCoin
+    int lastTouchedItem_ = 0;  // item slot 0..5, read by buyCoin
     int32_t balance_ = 0;
     int32_t shown_ = 0;
     bool busy_ = false;
@@ -188,7 +217,6 @@ private:
     bool backGuard_ = false;
     bool leaving_ = false;
     bool touchSparkRunning_ = false;
-
     std::array<std::array<std::string, kSlotCount>, kCategoryCount> unlockKeys_{};
     std::array<std::array<int32_t, kSlotCount>, kCategoryCount> unlockTable_{};  // key 1..6 by category
     std::array<std::array<engine::Sprite*, kSlotCount>, kCategoryCount> priceTags_{};

@@ -12,18 +12,17 @@
 
 namespace designer {
 
+using engine::kCanvasCentre;
 using engine::Point;
 
 // The shoe scene's row: the designer reads the same lock keys, so an item bought in one scene is
 // bought in the other.
 inline constexpr ActivityConfig kFrame = [] {
     ActivityConfig row = shoes::kFrame;
-    row.playAgainScene = "Scene_Designer";
     row.coinStarts = kBottomRowSlots;
     return row;
 }();
 
-constexpr Point kCentre{320, 548};
 inline constexpr int kShapes = 6;  // stored shapes are 0..5
 
 // --- Nodes, in building order ------------------------------------------------------------------
@@ -41,8 +40,8 @@ struct GarmentLayer {
     bool shown;
 };
 constexpr std::array<GarmentLayer, kCategories> kLayers = {{
-    {kCentre, 1, true},
-    {kCentre, 2, false},
+    {kCanvasCentre, 1, true},
+    {kCanvasCentre, 2, false},
     {{320, 748}, 5, false},
     {{320, 648}, 6, false},
 }};
@@ -62,7 +61,7 @@ constexpr ItemPanelsLayout kPanels{
         {"sde_btn_4.png", {550, 288}, kWaitBelow, "sde_btn_4_", kCopyB, kLayers[kWaist].at},
     }},
     .itemAt = kBottomRowSlots,
-    .copies = {{{"ssd_design_1.png", kCentre}, {kNeckFirst, kLayers[kNeck].at}}},
+    .copies = {{{"ssd_design_1.png", kCanvasCentre}, {kNeckFirst, kLayers[kNeck].at}}},
     .copyZ = 8,
 };
 static_assert(kPanels.categoryCount() == kCategories && kPanels.sendsBuiltCopies());
@@ -73,6 +72,5 @@ constexpr std::array<Point, kCategories> kSparkleAt = {{{320, 648}, {320, 648}, 
 constexpr Arrival kArrival{"m_btn.mp3", 0.3f, {-30, 0}, 0.1f};
 constexpr float kBetweenButtonsSec = 0.3f;
 constexpr float kIntroTailSec = 0.3f + 1.0f;
-constexpr float kRandomSoundSec = 5.0f;
 
 }  // namespace designer

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "activities/item_panels.h"
 #include "engine/core/action.h"
+#include "engine/core/check.h"
 #include "engine/core/director.h"
 #include "engine/core/sprite.h"
 #include "engine/particles/particle_system.h"
@@ -76,8 +76,10 @@ void Dripping::dripNext() {
 
 // --- Building ----------------------------------------------------------------------------------------
 
-GroomingScene::GroomingScene(const ActivityConfig& frame, const GroomingSetup& setup)
-    : ActivityFrame(frame),
+Grooming::Grooming(Layer& scene, ActivityFrame& frame, const GroomingSetup& setup, GroomingCallbacks callbacks)
+    : scene_(scene),
+      frame_(frame),
+      callbacks_(std::move(callbacks)),
       rubCounter_(setup.rubSoundGapSec),
       setup_(setup),
       dripping_(drops_, kDropsAt + kDripFormsAbove) {
@@ -95,42 +97,42 @@ GroomingScene::GroomingScene(const ActivityConfig& frame, const GroomingSetup& s
     for (int d = 0; d < kDropCount; ++d) dropLevel_[d] = Level(-kFaceStep, std::span<Sprite* const>(&drops_[d], 1));
 }
 
-Sprite* GroomingScene::buildGirl(std::string_view lips, Point lipsAt) {
-    character_ = addSprite(this, kCharacter, kOffRight, 0);
-    addSprite(this, kTable, kCentre, 0);
-    Sprite* eyes = addSprite(character_, kEyesClosed, kCentre, 0);
+Sprite* Grooming::buildGirl(std::string_view lips, Point lipsAt) {
+    character_ = addSprite(&scene_, kCharacter, kOffRight, 0);
+    addSprite(&scene_, kTable, kCanvasCentre, 0);
+    Sprite* eyes = addSprite(character_, kEyesClosed, kCanvasCentre, 0);
     MyClass::eyeOpenClose(eyes, std::string(kEyesOpen), std::string(kEyesClosed));
     return addSprite(character_, lips, lipsAt, 0);
 }
 
-void GroomingScene::buildFace() {
-    tweezers_ = addSprite(this, kTweezers, kTweezersStart, kTweezersZ);
+void Grooming::buildFace() {
+    tweezers_ = addSprite(&scene_, kTweezers, kTweezersStart, kTweezersZ);
     for (HeldTool& t : plucking_) t.sprite = tweezers_;
     faceLayer_ = addSprite(character_, setup_.faceLayer, kFaceLayerAt, 0);
-    faceTarget_ = addSprite(this, kFaceTarget, kFaceTargetAt, 0);
+    faceTarget_ = addSprite(&scene_, kFaceTarget, kFaceTargetAt, 0);
     faceTarget_->setOpacity(0);
-    hairOverlay_ = addSprite(this, kHairOverlay, kOffRight, kHairZ);
-    arrow_ = addSprite(this, kArrow, kArrowAt, 0, false);
+    hairOverlay_ = addSprite(&scene_, kHairOverlay, kOffRight, kHairZ);
+    arrow_ = addSprite(&scene_, kArrow, kArrowAt, 0, Visibility::Hidden);
     arrow_->runAction(
         repeatForever(seq(moveBy(kArrowNudgeSec, kArrowNudge), moveBy(kArrowNudgeSec, kArrowNudge * -1))));
 }
 
-void GroomingScene::buildCleaner() {
-    tools_[kClean].sprite = addSprite(this, setup_.cleaner.picture, kCleanerStart, kCleanerZ);
+void Grooming::buildCleaner() {
+    tools_[kClean].sprite = addSprite(&scene_, setup_.cleaner.picture, kCleanerStart, kCleanerZ);
     tools_[kClean].sprite->setScale(setup_.cleaner.scale);
     wobble(tools_[kClean].sprite);
 }
 
-void GroomingScene::buildTowel() {
-    tools_[kDry].sprite = addSprite(this, kTowel, kTowelStart, kTowelZ);
+void Grooming::buildTowel() {
+    tools_[kDry].sprite = addSprite(&scene_, kTowel, kTowelStart, kTowelZ);
     for (int d = 0; d < kDropCount; ++d) {
-        drops_[d] = addSprite(this, kDrops[d], kDropsAt, 1);
+        drops_[d] = addSprite(&scene_, kDrops[d], kDropsAt, 1);
         drops_[d]->setOpacity(0);
     }
 }
 
-void GroomingScene::buildWetter() {
-    Sprite* wetter = addSprite(this, setup_.wetter.picture, kWetterStart, 1);
+void Grooming::buildWetter() {
+    Sprite* wetter = addSprite(&scene_, setup_.wetter.picture, kWetterStart, 1);
     wetter->setScale(setup_.wetter.scale);
     auto effect = ParticleSystem::create(setup_.wetterEffect);
     effect->setPosition(setup_.wetterEffectAt);
@@ -139,46 +141,50 @@ void GroomingScene::buildWetter() {
     tools_[kWet].effect = wetter->addChild(std::move(effect), 0);
 }
 
-void GroomingScene::buildEyebrows() {
+void Grooming::buildEyebrows() {
     for (int i = 0; i < 2; ++i) {
-        eyebrows_[i] = addSprite(this, kEyebrows[i], kEyebrowAt[i], 0, false);
+        eyebrows_[i] = addSprite(&scene_, kEyebrows[i], kEyebrowAt[i], 0, Visibility::Hidden);
         eyebrowArea_[i] = eyebrows_[i]->boundingBox();
     }
 }
 
 // Hidden tools stay where they are: only what is on screen comes in.
-void GroomingScene::intro() {
+void Grooming::intro(bool withTools) {
     character_->runAction(seq(delay(kGirlEntrance.waitSec), call([] { audio().playEffect(kArrivalSound); }),
-                              moveTo(kEntranceSec, kCentre), call([this] {
-                                  onSeated();
-                                  if (grooms())
+                              moveTo(kEntranceSec, kCanvasCentre), call([this, withTools] {
+                                  if (callbacks_.seated) callbacks_.seated();
+                                  if (withTools)
                                       for (Sprite* s : eyebrows_) s->setVisible(true);
                               }),
                               moveBy(kBumpSec, kGirlEntrance.bump), moveBy(kBumpSec, kGirlEntrance.bump * -1)));
-    hairOverlay_->runAction(entrance(kGirlEntrance, kCentre));
-    if (!grooms()) return;
+    hairOverlay_->runAction(entrance(kGirlEntrance, kCanvasCentre));
+    if (!withTools) return;
     tools_[kClean].sprite->runAction(entrance(kToolEntrances[kClean], tools_[kClean].handling->home));
     tools_[kWet].sprite->runAction(entrance(kToolEntrances[kWet], tools_[kWet].handling->home));
     tools_[kDry].sprite->runAction(
         seq(entrance(kToolEntrances[kDry], tools_[kDry].handling->home), call([this] { takeToolAreas(); })));
 }
 
-void GroomingScene::takeToolAreas() {
+void Grooming::takeToolAreas() {
     for (int s = 0; s < 3; ++s) homeArea_[s] = tools_[s].sprite->boundingBox();
     faceArea_ = faceTarget_->boundingBox();
     for (int d = 0; d < kDropCount; ++d) dropArea_[d] = drops_[d]->boundingBox();
     toolsReady_ = true;
 }
 
+Sprite* Grooming::drop(int d) const { return drops_[checkedIndex(d, drops_.size(), "drop out of range: 0..4")]; }
+Sprite* Grooming::eyebrow(int i) const { return eyebrows_[checkedIndex(i, eyebrows_.size(), "eyebrow hair out of range: 0..1")]; }
+bool Grooming::isPlucked(int i) const { return plucked_[checkedIndex(i, plucked_.size(), "eyebrow hair out of range: 0..1")]; }
+
 // --- Picking and letting go ----------------------------------------------------------------------------
 
-void GroomingScene::wobble(Sprite* tool) {
+void Grooming::wobble(Sprite* tool) {
     tool->runAction(repeatForever(seq(rotateTo(kWobbleSec, kWobbleDegrees), rotateTo(kWobbleSec, -kWobbleDegrees))));
 }
 
-void GroomingScene::pick(HeldTool& tool) {
+void Grooming::pick(HeldTool& tool) {
     const Handling& how = *tool.handling;
-    setBusy();
+    frame_.setBusy();
     audio().playEffect(kClickSound);
     tool.sprite->stopAllActions();
     if (!how.keepsAngle) tool.sprite->setRotation(0);
@@ -189,26 +195,26 @@ void GroomingScene::pick(HeldTool& tool) {
 }
 
 // The towel is on its way out once every drop is dry; picking it again would stop it for good.
-void GroomingScene::pickFaceTool(Point at) {
+void Grooming::pickFaceTool(Point at) {
     auto reaches = [this, at](FaceStep s) {
-        return !isBusy() && toolsReady_ && homeArea_[s].containsPoint(at) && !tools_[s].held;
+        return !frame_.isBusy() && toolsReady_ && homeArea_[s].containsPoint(at) && !tools_[s].held;
     };
     if (reaches(kClean) && !rubbed_[kClean]) pick(tools_[kClean]);
     if (reaches(kWet) && !rubbed_[kWet] && rubbed_[kClean]) pick(tools_[kWet]);
     if (reaches(kDry) && !faceDried_ && !dropsDry_ && rubbed_[kWet]) pick(tools_[kDry]);
 }
 
-void GroomingScene::pickTweezers(Point at) {
+void Grooming::pickTweezers(Point at) {
     const Rect area = tweezers_->boundingBox();
     for (int i = 0; i < 2; ++i)
-        if (!isBusy() && area.containsPoint(at) && !plucking_[i].held && !plucked_[i]) pick(plucking_[i]);
+        if (!frame_.isBusy() && area.containsPoint(at) && !plucking_[i].held && !plucked_[i]) pick(plucking_[i]);
 }
 
-void GroomingScene::follow(const HeldTool& tool, Point at) {
+void Grooming::follow(const HeldTool& tool, Point at) {
     if (tool.held) tool.sprite->setPosition(at + tool.handling->grip);
 }
 
-bool GroomingScene::letGo(HeldTool& tool) {
+bool Grooming::letGo(HeldTool& tool) {
     const Handling& how = *tool.handling;
     if (!tool.held || !how.letsGo) return false;
     tool.held = false;
@@ -217,23 +223,21 @@ bool GroomingScene::letGo(HeldTool& tool) {
     sprite->stopAllActions();
     sprite->runAction(seq(moveTo(kLetGoSec, how.home), call([this, sprite] { wobble(sprite); })));
     if (how.letGoScale) sprite->runAction(scaleTo(kLetGoSec, *how.letGoScale));
-    clearBusy();
+    frame_.clearBusy();
     arrow_->setVisible(false);
     return true;
 }
 
 // The tweezers stay where the finger leaves them.
-bool GroomingScene::letGoFaceTool() {
+bool Grooming::letGoFaceTool() {
     for (HeldTool& t : tools_)
         if (letGo(t)) return true;
     return false;
 }
 
-void GroomingScene::onTouchEnded(Point at) { letGoFaceTool(); }
-
 // --- The face steps ----------------------------------------------------------------------------------
 
-void GroomingScene::onTouchMoved(Point at) {
+void Grooming::touchMoved(Point at) {
     for (const HeldTool& t : tools_) follow(t, at);
     for (const HeldTool& t : plucking_) follow(t, at);
 
@@ -245,7 +249,7 @@ void GroomingScene::onTouchMoved(Point at) {
 }
 
 // Cleaning and wetting: every hit moves the step's levels; it is done once all have passed.
-void GroomingScene::rubFace(FaceStep s, Point at) {
+void Grooming::rubFace(FaceStep s, Point at) {
     if (!faceArea_.containsPoint(at)) return;
     rubCounter_.rub(kFaceSoundEvery, s == kClean ? setup_.cleaner.sound : setup_.wetter.sound);
     arrow_->setVisible(false);
@@ -262,24 +266,24 @@ void GroomingScene::rubFace(FaceStep s, Point at) {
     if (!done) return;
     tools_[s].held = false;
     rubbed_[s] = true;
-    clearBusy();
+    frame_.clearBusy();
     tools_[s].sprite->runAction(seq(delay(kToolLingerSec), moveTo(kToolLeaveSec, kToolsGone[s]),
                                     call([this, s] { rubbed(s); })));
 }
 
 // The tool has gone: the next one invites, the step pays, and the wetting's drops start dripping
 // unless the towel is already at them.
-void GroomingScene::rubbed(FaceStep s) {
+void Grooming::rubbed(FaceStep s) {
     const bool towelStarted = tools_[kDry].held || dropsTouched_;
     const HeldTool& next = tools_[s + 1];
     if (!next.held) wobble(next.sprite);
-    MyClass::Sparking(sparkleEffect(), kSparkCheers);
-    award(kFaceStepCoins);
+    MyClass::Sparking(frame_.sparkleEffect(), kSparkCheers);
+    frame_.award(kFaceStepCoins);
     if (tools_[s].effect) tools_[s].effect->stopSystem();
     if (s == kWet && !towelStarted) dripping_.start();
 }
 
-void GroomingScene::dryDrops(Point at) {
+void Grooming::dryDrops(Point at) {
     for (int d = 0; d < kDropCount; ++d) {
         if (!dropArea_[d].containsPoint(at)) continue;
         rubCounter_.rub(kFaceSoundEvery, kTowelSound);
@@ -296,33 +300,35 @@ void GroomingScene::dryDrops(Point at) {
     if (dropsDry_ || !std::all_of(dropDry_.begin(), dropDry_.end(), [](bool dry) { return dry; })) return;
     dropsDry_ = true;
     tools_[kDry].held = false;
-    clearBusy();
+    frame_.clearBusy();
     tools_[kDry].sprite->runAction(seq(delay(kToolLingerSec), moveTo(kToolLeaveSec, kToolsGone[kDry]), call([this] {
-                                           MyClass::Sparking(sparkleEffect(), kSparkCheers);
-                                           award(kFaceStepCoins);
+                                           MyClass::Sparking(frame_.sparkleEffect(), kSparkCheers);
+                                           frame_.award(kFaceStepCoins);
                                            faceDried_ = true;
-                                           onFaceDried();
+                                           if (callbacks_.faceDried) callbacks_.faceDried();
                                        })));
 }
 
 // --- Plucking the two stray eyebrow hairs ------------------------------------------------------------
 
-void GroomingScene::reachEyebrow(int i, Point at) {
+void Grooming::reachEyebrow(int i, Point at) {
     if (!eyebrowArea_[i].containsPoint(at)) return;
     plucking_[i].held = false;  // the busy flag stays set until the tweezers are back
     const Pluck& p = kPlucks[i];
     tweezers_->runAction(seq(moveTo(kReachSec, p.reach), delay(kPluckWaitSec), call([this, i] { pluck(i); }),
                              delay(kPluckHoldSec), moveTo(kPluckLeaveSec, p.leaveTo), call([this, i] {
-                                 clearBusy();
+                                 frame_.clearBusy();
                                  plucked_[i] = true;
                                  if (i == 0) return;
-                                 MyClass::Sparking(sparkleEffect(), kLastSparkCheers);
-                                 runAction(seq(delay(kAfterLastPluckSec), call([this] { afterLastPluck(); })));
+                                 MyClass::Sparking(frame_.sparkleEffect(), kLastSparkCheers);
+                                 scene_.runAction(seq(delay(kAfterLastPluckSec), call([this] {
+                                     if (callbacks_.afterLastPluck) callbacks_.afterLastPluck();
+                                 })));
                              })));
 }
 
 // The tweezers close on the hair and carry it down to the tool row while it turns and fades.
-void GroomingScene::pluck(int i) {
+void Grooming::pluck(int i) {
     Animations::changetexture(tweezers_, std::string(kTweezersClosed));
     Sprite* hair = eyebrows_[i];
     auto reopen = [this] { return call([this] { Animations::changetexture(tweezers_, std::string(kTweezers)); }); };

@@ -2,9 +2,10 @@
 // The grooming the wash table and the make-up table share: the girl in her chair, three face tools
 // in a row (one cleans the face, one wets it, the towel dries the drops the wetting left, which drip
 // until the towel touches them), and the tweezers that pluck two stray eyebrow hairs. A scene
-// derives from GroomingScene, names its face tools in a GroomingSetup, builds its own nodes around
-// the shared ones and answers the hooks where the two tables go their own ways.
+// holds one Grooming, names its face tools in a GroomingSetup, builds its own nodes around the
+// shared ones and answers GroomingCallbacks where the two tables go their own ways.
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -15,9 +16,9 @@
 
 namespace grooming {
 
+using engine::kCanvasCentre;
 using engine::Point;
 
-constexpr Point kCentre{320, 548};
 constexpr Point kOffRight{960, 548};
 
 // --- The shared nodes, in building order -------------------------------------------------------
@@ -214,24 +215,21 @@ struct HeldTool {
 
 }  // namespace grooming
 
-class GroomingScene : public ActivityFrame {
+// Where the make-up table and the wash table go their own ways.
+struct GroomingCallbacks {
+    std::function<void()> seated;          // the girl has arrived
+    std::function<void()> faceDried;       // the towel has left and paid
+    std::function<void()> afterLastPluck;  // a moment after the second hair
+};
+
+class Grooming {
 public:
     enum FaceStep { kClean, kWet, kDry };
 
-    // What tests look at.
-    engine::Sprite* character() const { return character_; }
-    engine::Sprite* towel() const { return tools_[kDry].sprite; }
-    engine::Sprite* tweezers() const { return tweezers_; }
-    engine::Sprite* arrow() const { return arrow_; }
-    engine::Sprite* drop(int d) const { return drops_[d]; }  // 0..4
-    engine::Sprite* eyebrow(int i) const { return eyebrows_[i]; }
-    bool areToolsReady() const { return toolsReady_; }
-    bool isFaceDone(FaceStep s) const { return s == kDry ? faceDried_ : rubbed_[s]; }
-    bool isFaceDried() const { return faceDried_; }
-    bool isPlucked(int i) const { return plucked_[i]; }
-
-protected:
-    GroomingScene(const ActivityConfig& frame, const grooming::GroomingSetup& setup);
+    // The grooming's nodes go into `scene`; the busy flag, coins and sparkle are the frame's.
+    Grooming(engine::Layer& scene, ActivityFrame& frame, const grooming::GroomingSetup& setup, GroomingCallbacks callbacks);
+    Grooming(const Grooming&) = delete;
+    Grooming& operator=(const Grooming&) = delete;
 
     // Building, piece by piece in the order of the scene's table.
     engine::Sprite* buildGirl(std::string_view lips, engine::Point lipsAt);  // and her table; the lips
@@ -241,17 +239,13 @@ protected:
     void buildWetter();
     void buildEyebrows();
 
-    // The girl, the hair and, when grooming, the face tools come in; then the tools can be picked.
-    void intro() final;
-    virtual bool grooms() const { return true; }
-    virtual void onSeated() {}          // the girl has arrived
-    virtual void onFaceDried() = 0;     // the towel has left and paid
-    virtual void afterLastPluck() = 0;  // a moment after the second hair
+    // The girl and the hair come in; with the tools, the face tools too, then they can be picked.
+    void intro(bool withTools);
 
     // Touches: each pick test asks for the busy flag clear, and a pick sets it. Moving drags the
     // face tools and the tweezers; lifting the finger lets a face tool go.
-    void onTouchMoved(engine::Point at) override;
-    void onTouchEnded(engine::Point at) override;
+    void touchMoved(engine::Point at);
+    void touchEnded(engine::Point at) { letGoFaceTool(); }
     void pickFaceTool(engine::Point at);
     void pickTweezers(engine::Point at);
     void pick(grooming::HeldTool& tool);
@@ -259,16 +253,31 @@ protected:
     bool letGo(grooming::HeldTool& tool);
     bool letGoFaceTool();
     const engine::Rect& homeArea(FaceStep s) const { return homeArea_[s]; }
+    grooming::RubCounter& rubCounter() { return rubCounter_; }  // shared by every step of the scene
 
+    // What the scene and tests look at.
+    engine::Sprite* character() const { return character_; }
+    engine::Sprite* towel() const { return tools_[kDry].sprite; }
+    engine::Sprite* tweezers() const { return tweezers_; }
+    engine::Sprite* arrow() const { return arrow_; }
+    engine::Sprite* drop(int d) const;     // 0..4
+    engine::Sprite* eyebrow(int i) const;  // 0..1
+    bool areToolsReady() const { return toolsReady_; }
+    bool isFaceDone(FaceStep s) const { return s == kDry ? faceDried_ : rubbed_[s]; }
+    bool isFaceDried() const { return faceDried_; }
+    bool isPlucked(int i) const;
     engine::Sprite* faceLayer() const { return faceLayer_; }
     engine::Sprite* faceTarget() const { return faceTarget_; }
     engine::Sprite* tool(FaceStep s) const { return tools_[s].sprite; }
     engine::ParticleSystem* wetterEffect() const { return tools_[kWet].effect; }
     engine::Sprite* hairOverlay() const { return hairOverlay_; }
 
-    grooming::RubCounter rubCounter_;  // shared by every step of the scene
-
 private:
+    engine::Layer& scene_;
+    ActivityFrame& frame_;
+    const GroomingCallbacks callbacks_;
+    grooming::RubCounter rubCounter_;
+
     void wobble(engine::Sprite* tool);
     void rubFace(FaceStep s, engine::Point at);
     void rubbed(FaceStep s);

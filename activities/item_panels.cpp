@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/action.h"
+#include "engine/core/check.h"
 #include "engine/core/director.h"
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
@@ -11,25 +12,30 @@
 
 using namespace engine;
 
-ItemPanels::ItemPanels(ActivityFrame& frame, Owner& owner, const ItemPanelsLayout& layout)
-    : frame_(frame), owner_(owner), layout_(layout), categories_(layout.categoryCount()) {}
-
-Sprite* addSprite(Node* parent, std::string_view file, Point at, int z, bool shown) {
-    auto sprite = Sprite::create(file);
-    sprite->setPosition(at);
-    sprite->setVisible(shown);
-    return parent->addChild(std::move(sprite), z);
-}
+ItemPanels::ItemPanels(ActivityFrame& frame, Node& scene, const ItemPanelsLayout& layout, ItemChoice choice)
+    : frame_(frame), scene_(scene), layout_(layout), choice_(std::move(choice)), categories_(layout.categoryCount()) {}
 
 std::string numbered(std::string_view prefix, int n) {
     return std::string(prefix) + std::to_string(n) + ".png";
+}
+
+// --- What tests look at -----------------------------------------------------------------------------
+
+std::size_t ItemPanels::category(int c) { return checkedIndex(c, kCategoryCount, "panel category out of range: 0..5"); }
+
+Sprite* ItemPanels::itemButton(int c, int slot) const {
+    return items_[category(c)][checkedIndex(slot, kSlotCount, "item slot out of range: 0..5")];
+}
+
+Sprite* ItemPanels::flyingCopy(int k) const {
+    return copies_[checkedIndex(k, copies_.size(), "flying copy out of range: a panel has copies 0 and 1")];
 }
 
 // --- Building --------------------------------------------------------------------------------------
 
 void ItemPanels::buildBackdrop() {
     if (!layout_.backdrop.empty())
-        backdrop_ = addSprite(&frame_, layout_.backdrop, layout_.backdropAt, layout_.backdropZ, false);
+        backdrop_ = addSprite(&scene_, layout_.backdrop, layout_.backdropAt, layout_.backdropZ, Visibility::Hidden);
 }
 
 // A fading copy waits clear and shown; a growing one waits hidden.
@@ -37,22 +43,23 @@ void ItemPanels::buildCopies() {
     for (int k = 0; k < 2; ++k) {
         const ItemCopy& copy = layout_.copies[k];
         if (copy.picture.empty()) continue;
-        copies_[k] = addSprite(&frame_, copy.picture, copy.at, layout_.copyZ, layout_.motion == CopyMotion::FadeInPlace);
-        if (layout_.motion == CopyMotion::FadeInPlace) copies_[k]->setOpacity(0);
+        const bool fades = layout_.motion == CopyMotion::FadeInPlace;
+        copies_[k] = addSprite(&scene_, copy.picture, copy.at, layout_.copyZ, fades ? Visibility::Shown : Visibility::Hidden);
+        if (fades) copies_[k]->setOpacity(0);
     }
 }
 
 void ItemPanels::buildButtons() {
     for (int c = 0; c < categories_; ++c) {
         const PanelCategory& row = layout_.categories[c];
-        categoryButtons_[c] = addSprite(&frame_, row.button, row.rest, layout_.categoryZ);
+        categoryButtons_[c] = addSprite(&scene_, row.button, row.rest, layout_.categoryZ);
         restAreas_[c] = categoryButtons_[c]->boundingBox();
         categoryButtons_[c]->setPosition(row.rest + row.waitOffset);
     }
     for (int c = 0; c < categories_; ++c)
         for (int s = 0; s < kSlotCount; ++s)
-            items_[c][s] = addSprite(&frame_, numbered(layout_.categories[c].itemPrefix, s + 1), layout_.itemAt[s],
-                                     layout_.itemZ, false);
+            items_[c][s] = addSprite(&scene_, numbered(layout_.categories[c].itemPrefix, s + 1), layout_.itemAt[s],
+                                     layout_.itemZ, Visibility::Hidden);
     for (int c = 0; c < categories_; ++c) frame_.addPriceTags(c, layout_.itemAt, layout_.priceTagZ);
 }
 
@@ -73,7 +80,7 @@ void ItemPanels::bringInOneByOne(const Arrival& arrival, float betweenSec, float
             bringIn(categoryButtons_[introCounter_], layout_.categories[introCounter_].rest, arrival);
         })));
     steps.push_back(delay(tailSec));
-    frame_.runAction(sequence(std::move(steps)));
+    scene_.runAction(sequence(std::move(steps)));
 }
 
 // --- Touches ---------------------------------------------------------------------------------------
@@ -85,7 +92,7 @@ bool ItemPanels::hitsCategory(int c, Point at) const {
 void ItemPanels::touchBegan(Point at) {
     for (int c = 0; c < categories_; ++c)
         if (hitsCategory(c, at) && !open_[c] && !frame_.isBusy()) open(c);
-    const int c = frame_.category_;
+    const int c = frame_.category();
     if (!open_[c]) return;
     for (int s = 0; s < kSlotCount; ++s)
         if (items_[c][s]->boundingBox().containsPoint(at) && !frame_.isBusy()) choose(s);
@@ -94,7 +101,7 @@ void ItemPanels::touchBegan(Point at) {
 void ItemPanels::open(int c) {
     frame_.setBusy();
     audio().playEffect(layout_.click);
-    frame_.category_ = c;
+    frame_.setCategory(c);
     if (backdrop_) backdrop_->setVisible(true);
     closeAll();
     open_[c] = true;
@@ -113,18 +120,18 @@ void ItemPanels::closeAll() {
 // A locked item opens the coin store; a free or bought one sends its copy.
 void ItemPanels::choose(int slot) {
     audio().playEffect(layout_.click);
-    frame_.lastTouchedItem_ = slot;
     frame_.setBusy();
-    if (frame_.isLocked(frame_.category_, slot)) {
-        frame_.openCoinStore(frame_.category_, slot);
+    const int c = frame_.category();
+    if (frame_.isLocked(c, slot)) {
+        frame_.openCoinStore(c, slot);
     } else {
-        chosen_[frame_.category_] = slot;
+        chosen_[c] = slot;
         sendCopy(slot);
     }
 }
 
 void ItemPanels::sendCopy(int slot) {
-    const int c = frame_.category_;
+    const int c = frame_.category();
     Sprite* copy = copies_[layout_.categories[c].copy];
     copy->stopAllActions();
     const Point to = layout_.categories[c].landAt;
@@ -136,7 +143,7 @@ void ItemPanels::sendCopy(int slot) {
         copy->setPosition(layout_.flyFrom[slot]);
     }
     copy->setVisible(true);
-    Animations::changetexture(copy, owner_.copyPicture(c, slot));
+    Animations::changetexture(copy, choice_.copyPicture(c, slot));
     auto arrive = call([this] { landed(); });
     if (layout_.motion == CopyMotion::FadeInPlace)
         copy->runAction(seq(fadeIn(layout_.copySec), std::move(arrive)));
@@ -145,9 +152,9 @@ void ItemPanels::sendCopy(int slot) {
 }
 
 void ItemPanels::landed() {
-    const int c = frame_.category_;
+    const int c = frame_.category();
     copies_[layout_.categories[c].copy]->setVisible(false);
-    owner_.applyItem(c, chosen_[c]);
+    choice_.applyItem(c, chosen_[c]);
     applied_[c] = true;
     if (backdrop_) backdrop_->setVisible(false);
     closeAll();

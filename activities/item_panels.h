@@ -4,9 +4,10 @@
 // frame's coin store; a free or bought one sends a flying copy, and once it lands the scene puts
 // the item on. One choice at a time; the finish button comes once every category has been
 // applied. A scene holds one ItemPanels, hands it a constexpr ItemPanelsLayout, and answers the
-// two questions of an ItemPanels::Owner: what a copy shows and how a choice is put on.
+// two questions of an ItemChoice: what a copy shows and how a choice is put on.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,8 +19,6 @@ class Node;
 class Sprite;
 }  // namespace engine
 
-// Shared by the scenes' building.
-engine::Sprite* addSprite(engine::Node* parent, std::string_view file, engine::Point at, int z, bool shown = true);
 std::string numbered(std::string_view prefix, int n);  // prefix + n + ".png"
 
 // Every point of a row moved by the same offset.
@@ -99,21 +98,18 @@ struct ItemPanelsLayout {
     }
 };
 
+// The scene's part of a choice.
+struct ItemChoice {
+    // The picture the copy of item `slot` (0..5) of `category` carries.
+    std::function<std::string(int category, int slot)> copyPicture;
+    // The copy has landed and is hidden: put the item on.
+    std::function<void(int category, int slot)> applyItem;
+};
+
 class ItemPanels {
 public:
-    // The scene's part of a choice.
-    class Owner {
-    public:
-        // The picture the copy of item `slot` (0..5) of `category` carries.
-        virtual std::string copyPicture(int category, int slot) const = 0;
-        // The copy has landed and is hidden: put the item on.
-        virtual void applyItem(int category, int slot) = 0;
-
-    protected:
-        ~Owner() = default;
-    };
-
-    ItemPanels(ActivityFrame& frame, Owner& owner, const ItemPanelsLayout& layout);
+    // The panels' nodes go into `scene`; locks, tags, the coin store and the busy flag are the frame's.
+    ItemPanels(ActivityFrame& frame, engine::Node& scene, const ItemPanelsLayout& layout, ItemChoice choice);
 
     // --- Building, each where the scene's drawing order wants it ------------------------------
     void buildBackdrop();
@@ -131,16 +127,17 @@ public:
     void touchBegan(engine::Point at);
 
     // --- What tests look at ---------------------------------------------------------------------
-    engine::Sprite* categoryButton(int c) const { return categoryButtons_[c]; }
-    engine::Rect categoryArea(int c) const { return restAreas_[c]; }
-    engine::Sprite* itemButton(int c, int slot) const { return items_[c][slot]; }
-    engine::Sprite* flyingCopy(int k) const { return copies_[k]; }
+    engine::Sprite* categoryButton(int c) const { return categoryButtons_[category(c)]; }
+    engine::Rect categoryArea(int c) const { return restAreas_[category(c)]; }
+    engine::Sprite* itemButton(int c, int slot) const;
+    engine::Sprite* flyingCopy(int k = 0) const;
     engine::Sprite* backdrop() const { return backdrop_; }
-    bool isOpen(int c) const { return open_[c]; }
-    bool isApplied(int c) const { return applied_[c]; }
-    int chosen(int c) const { return chosen_[c]; }
+    bool isOpen(int c) const { return open_[category(c)]; }
+    bool isApplied(int c) const { return applied_[category(c)]; }
+    int chosen(int c) const { return chosen_[category(c)]; }
 
 private:
+    static std::size_t category(int c);  // checked
     bool hitsCategory(int c, engine::Point at) const;
     void open(int c);
     void closeAll();
@@ -149,8 +146,9 @@ private:
     void landed();
 
     ActivityFrame& frame_;
-    Owner& owner_;
+    engine::Node& scene_;
     const ItemPanelsLayout& layout_;
+    const ItemChoice choice_;
     const int categories_;
 
     engine::Sprite* backdrop_ = nullptr;
@@ -163,23 +161,4 @@ private:
     std::array<bool, kCategoryCount> applied_{};
     std::array<int, kCategoryCount> chosen_{};
     int introCounter_ = -1;
-};
-
-// A scene built around its item panels: they take its touches, and it answers with them for what
-// tests look at. The scene adds its own nodes, intro and the Owner's two steps.
-class PanelActivity : public ActivityFrame, protected ItemPanels::Owner {
-public:
-    engine::Sprite* categoryButton(int c) const { return panels_.categoryButton(c); }
-    engine::Sprite* itemButton(int c, int slot) const { return panels_.itemButton(c, slot); }
-    engine::Sprite* flyingCopy(int k) const { return panels_.flyingCopy(k); }
-    bool isApplied(int c) const { return panels_.isApplied(c); }
-    int chosenItem(int c) const { return panels_.chosen(c); }
-    int introCounter() const { return panels_.introCounter(); }
-
-protected:
-    PanelActivity(const ActivityConfig& frame, const ItemPanelsLayout& panels)
-        : ActivityFrame(frame), panels_(*this, *this, panels) {}
-    void onTouchBegan(engine::Point at) override { panels_.touchBegan(at); }
-
-    ItemPanels panels_;
 };

@@ -6,37 +6,39 @@
 #include <array>
 #include <memory>
 
+#include "activities/activity_frame.h"
 #include "activities/tailoring.h"
 
 namespace engine {
 class ProgressBar;
 }
 
-class Scene_Bag_Decoration : public TailoringScene {
+class Scene_Bag_Decoration : public engine::Layer {
 public:
     Scene_Bag_Decoration();
     static std::unique_ptr<engine::Scene> createScene();
+    bool init() override;
 
     static constexpr int kButtons = 1, kPearls = 2, kStraps = 3;  // the category buttons
 
     // What tests look at.
+    const ActivityFrame& frame() const { return frame_; }
+    const Tailoring& tailoring() const { return tailoring_; }
     engine::Sprite* needle() const { return needle_; }
-    engine::ProgressBar* stitchLine(int seam) const { return stitchLines_[seam - 1]; }  // 1, 2
+    engine::ProgressBar* stitchLine(int seam) const;  // 1, 2
     engine::Rect clothRect() const { return clothRect_; }
-    int stitchCounter(int seam) const { return stitchCounters_[seam - 1]; }
+    int stitchCounter(int seam) const;
     bool isReadyToFold() const { return readyToFold_; }
     int foldsDone() const { return fold2Done_ ? 2 : fold1Done_ ? 1 : 0; }
     bool isSeamDone(int seam) const { return seam == 1 ? stitch1Done_ : stitch2Done_; }
 
-protected:
-    bool buildContent() override;
-    void onTouchBegan(engine::Point at) override;
-    void onTouchMoved(engine::Point at) override;
-    void onTouchEnded(engine::Point at) override;
-    void toolsGone() override;
-    void cheerDecoration(int c) override;
-
 private:
+    bool buildContent();
+    void touchBegan(engine::Point at);
+    void touchMoved(engine::Point at);
+    void touchEnded(engine::Point at);
+    void toolsGone();
+    void cheerDecoration(int c);
     void buildSeams();
     void fold(int n, engine::Point at);
     void takeNeedle(engine::Point at);
@@ -45,6 +47,9 @@ private:
     void stitchRun(int seam);
     void stitch(int seam);
     void stitchEnd(int seam);
+
+    ActivityFrame frame_;
+    Tailoring tailoring_;
 
     engine::Sprite* needle_ = nullptr;
     std::array<engine::ProgressBar*, 2> stitchLines_{};

@@ -20,7 +20,6 @@ using tailoring::turn;
 
 inline constexpr ActivityConfig kFrame = [] {
     ActivityConfig row = kDecorationRow;
-    row.playAgainScene = "Scene_Bag_Decoration";
     row.hasIntro = false;
     row.unlockRows = UnlockRows{keys::kButtonRow, keys::kPearlRow, keys::kStrapRow};
     return row;

@@ -17,8 +17,8 @@ void Scene_Bag_Decoration::needleOver(int seam, Point at) {
     needle_->setPosition(at);
     if (!clothRect_.containsPoint(at)) return;
     (seam == 1 ? stitch1Held_ : stitch2Held_) = false;  // busy until the seam is sewn
-    spotHands_[0]->setVisible(false);
-    if (seam == 1) sparkleEffect()->setPosition(kSeamSparkleAt);
+    tailoring_.spotHand(1)->setVisible(false);
+    if (seam == 1) frame_.sparkleEffect()->setPosition(kSeamSparkleAt);
     needle_->runAction(seq(moveTo(kToSeamSec, kSeamStarts[seam - 1]), call([this, seam] { stitchRun(seam); })));
 }
 
@@ -49,8 +49,8 @@ void Scene_Bag_Decoration::stitch(int seam) {
 // After the first seam the needle rocks mirrored at rest; after the second it has left, and the
 // category buttons come in one after another.
 void Scene_Bag_Decoration::stitchEnd(int seam) {
-    clearBusy();
-    MyClass::Sparking(sparkleEffect(), kSeamCheers);
+    frame_.clearBusy();
+    MyClass::Sparking(frame_.sparkleEffect(), kSeamCheers);
     if (seam == 1) {
         stitch1Done_ = true;
         needle_->setFlipX(true);
@@ -58,5 +58,5 @@ void Scene_Bag_Decoration::stitchEnd(int seam) {
         return;
     }
     stitch2Done_ = true;
-    panels_.bringInOneByOne(kArrival, kCategoryInGapSec, kCategoryTailSec);
+    tailoring_.panels().bringInOneByOne(kArrival, kCategoryInGapSec, kCategoryTailSec);
 }

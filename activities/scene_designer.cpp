@@ -18,11 +18,22 @@ std::string patternPicture(int shape, int pattern) {
     return std::string(kShapePrefix) + std::to_string(shape) + "_" + std::to_string(pattern) + ".png";
 }
 
+constexpr ActivityConfig kRow = replaying(kFrame, &Scene_Designer::createScene);
+
 }  // namespace
 
-Scene_Designer::Scene_Designer() : PanelActivity(kFrame, kPanels) {}
+// The category buttons rise one by one.
+Scene_Designer::Scene_Designer()
+    : frame_(*this, kRow,
+             {.intro = [this] { panels_.bringInOneByOne(kArrival, kBetweenButtonsSec, kIntroTailSec); },
+              .touchBegan = [this](Point at) { panels_.touchBegan(at); }}),
+      panels_(frame_, *this, kPanels,
+              {.copyPicture = [this](int c, int slot) { return picture(c, slot + 1); },
+               .applyItem = [this](int c, int slot) { applyItem(c, slot); }}) {}
 
 std::unique_ptr<Scene> Scene_Designer::createScene() { return sceneWithLayer<Scene_Designer>(); }
+
+bool Scene_Designer::init() { return frame_.build([this] { return buildContent(); }); }
 
 // A stored shape with no picture is taken as the first one.
 void Scene_Designer::readStoredShape() {
@@ -44,28 +55,25 @@ std::string Scene_Designer::picture(int c, int n) const {
 bool Scene_Designer::buildContent() {
     readStoredShape();
     const int s = storedShape_ + 1;
-    addSprite(this, kBackground, kCentre, 0);
-    addSprite(this, kPanel, kCentre, 0);
+    addSprite(this, kBackground, kCanvasCentre, 0);
+    addSprite(this, kPanel, kCanvasCentre, 0);
     const std::array<std::string, kCategories> first = {shapePicture(s), patternPicture(s, kFirstPattern),
                                                         std::string(kNeckFirst), std::string(kWaistFirst)};
     for (int c = 0; c < kCategories; ++c)
-        layers_[c] = addSprite(this, first[c], kLayers[c].at, kLayers[c].z, kLayers[c].shown);
+        layers_[c] = addSprite(this, first[c], kLayers[c].at, kLayers[c].z,
+                               kLayers[c].shown ? Visibility::Shown : Visibility::Hidden);
     panels_.buildCopies();
     panels_.buildButtons();
-    schedule([this] { randomSound(kRandomSoundSec); }, kRandomSoundSec);
     return true;
 }
-
-// The category buttons rise one by one.
-void Scene_Designer::intro() { panels_.bringInOneByOne(kArrival, kBetweenButtonsSec, kIntroTailSec); }
 
 // --- Choices -----------------------------------------------------------------------------------------
 
 void Scene_Designer::applyItem(int c, int slot) {
     const int n = slot + 1;
     layers_[c]->setVisible(true);
-    sparkleEffect()->setPosition(kSparkleAt[c]);
-    sparking();
+    frame_.sparkleEffect()->setPosition(kSparkleAt[c]);
+    frame_.sparking();
     if (c == kShape) {
         // A new shape keeps the pattern: the same pattern is drawn again, cut to the new shape.
         Animations::changetexture(layers_[kShape], shapePicture(n));

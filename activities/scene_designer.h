@@ -7,30 +7,32 @@
 #include <memory>
 #include <string>
 
+#include "activities/activity_frame.h"
 #include "activities/designer_layout.h"
 #include "activities/item_panels.h"
 
-class Scene_Designer : public PanelActivity {
+class Scene_Designer : public engine::Layer {
 public:
     Scene_Designer();
     static std::unique_ptr<engine::Scene> createScene();
+    bool init() override;
 
     // What tests look at.
+    const ActivityFrame& frame() const { return frame_; }
+    const ItemPanels& panels() const { return panels_; }
     engine::Sprite* garmentLayer(int c) const { return layers_[c]; }
     bool isRowOpen(int c) const { return panels_.isOpen(c); }
     int storedShape() const { return storedShape_; }
 
-protected:
-    bool buildContent() override;
-    void intro() override;
-
 private:
+    bool buildContent();
     void readStoredShape();
     std::string picture(int c, int n) const;  // what item n (1..6) of category c puts on the garment
-    std::string copyPicture(int category, int slot) const override { return picture(category, slot + 1); }
     // When the copy reaches the garment: its layer takes the picture, with a sparkle.
-    void applyItem(int category, int slot) override;
+    void applyItem(int category, int slot);
 
+    ActivityFrame frame_;
+    ItemPanels panels_;
     std::array<engine::Sprite*, designer::kCategories> layers_{};
     int storedShape_ = 0;  // 0-based, from "shape"
 };

@@ -13,6 +13,7 @@
 
 namespace dress {
 
+using engine::kCanvasCentre;
 using engine::Point;
 using tailoring::mv;
 using tailoring::pause;
@@ -20,7 +21,6 @@ using tailoring::turn;
 
 inline constexpr ActivityConfig kFrame = [] {
     ActivityConfig row = kDecorationRow;
-    row.playAgainScene = "Scene_Dress_Decoration";
     row.backKeyClicks = false;
     row.unlockRows = UnlockRows{keys::kPocketRow, keys::kDesignRow};
     return row;
@@ -74,7 +74,7 @@ inline constexpr ItemPanelsLayout kPanels{
         {"sdd_btn_2.png", {480, 288}, {800, 0}, "sdd_btn_2_", 0, {320, 528}},
     }},
     .itemAt = kBottomRowSlots,
-    .copies = {{{"sdd_btn_2_1.png", tailoring::kCentre}}},
+    .copies = {{{"sdd_btn_2_1.png", tailoring::kCanvasCentre}}},
     .copyZ = 8,
 };
 static_assert(kPanels.sendsBuiltCopies());

@@ -1,9 +1,9 @@
 #include "activities/scene_fancy_make_up.h"
 
-#include "activities/item_panels.h"
 #include "activities/scene_fancy_make_up_layout.h"
 #include "activities/scene_fancy_make_up_pop_up.h"
 #include "engine/core/action.h"
+#include "engine/core/check.h"
 #include "engine/core/director.h"
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
@@ -24,23 +24,43 @@ std::string_view worn(const Pictures& pictures, std::string_view key) {
 
 int stageOf(int32_t stored) { return stored >= kBlushStage && stored <= kFinished ? stored : kGrooming; }
 
+constexpr ActivityConfig kRow = replaying(kFrame, &Scene_FancyMakeUp::createScene);
+
+// The stage starts over after the completion panel and on the back key.
+void resetStage() { settings().setInt(keys::kMakeup, 0); }
+
 }  // namespace
 
-Scene_FancyMakeUp::Scene_FancyMakeUp() : GroomingScene(kFrame, kFaceTools) {}
+Scene_FancyMakeUp::Scene_FancyMakeUp()
+    : frame_(*this, kRow,
+             {.intro = [this] { grooming_.intro(grooms()); },
+              .touchBegan = [this](Point at) { touchBegan(at); },
+              .touchMoved = [this](Point at) { grooming_.touchMoved(at); },
+              .touchEnded = [this](Point at) { grooming_.touchEnded(at); },
+              .completed = resetStage,
+              .back = resetStage}),
+      grooming_(*this, frame_, kFaceTools,
+                {.faceDried = [this] { onFaceDried(); }, .afterLastPluck = [this] { afterLastPluck(); }}) {}
 
 std::unique_ptr<Scene> Scene_FancyMakeUp::createScene() { return sceneWithLayer<Scene_FancyMakeUp>(); }
+
+bool Scene_FancyMakeUp::init() { return frame_.build([this] { return buildContent(); }); }
+
+Sprite* Scene_FancyMakeUp::makeupButton(int i) const {
+    return buttons_[checkedIndex(i, buttons_.size(), "make-up button out of range: 0..2")];
+}
 
 // --- Building --------------------------------------------------------------------------------------
 
 bool Scene_FancyMakeUp::buildContent() {
     stage_ = stageOf(settings().getInt(keys::kMakeup, 0));
-    addSprite(this, kBackground, kCentre, -1);
-    lips_ = buildGirl(worn(kLips, keys::kLips), kWornAt);
-    buildFace();
-    buildCleaner();
-    buildTowel();
-    buildWetter();
-    buildEyebrows();
+    addSprite(this, kBackground, kCanvasCentre, -1);
+    lips_ = grooming_.buildGirl(worn(kLips, keys::kLips), kWornAt);
+    grooming_.buildFace();
+    grooming_.buildCleaner();
+    grooming_.buildTowel();
+    grooming_.buildWetter();
+    grooming_.buildEyebrows();
     for (int i = 0; i < 3; ++i) buttons_[i] = addSprite(this, kMakeupButtons[i], kMakeupButtonStart[i], kMakeupButtonZ);
     addSprite(this, kPad, kPadAt, kPadZ);
     buildStage();
@@ -50,13 +70,13 @@ bool Scene_FancyMakeUp::buildContent() {
 // The later stages skip the grooming: the girl is already in her chair, and the next button comes in.
 void Scene_FancyMakeUp::buildStage() {
     if (stage_ == kGrooming) return;
-    for (Sprite* s : {machine(), steamer(), towel(), fuzz()}) s->setVisible(false);
-    character()->setPosition(kCentre);
-    hairOverlay()->setPosition(kCentre);
+    for (Sprite* s : {machine(), steamer(), grooming_.towel(), fuzz()}) s->setVisible(false);
+    grooming_.character()->setPosition(kCanvasCentre);
+    grooming_.hairOverlay()->setPosition(kCanvasCentre);
     if (stage_ >= kBandStage) blush_ = addSprite(this, worn(kBlush, keys::kBlush), kWornAt, kWornOverZ);
     if (stage_ == kFinished) {
         band_ = addSprite(this, worn(kBand, keys::kBand), kWornAt, kWornOverZ);
-        showFinishButton();
+        frame_.showFinishButton();
         return;
     }
     Sprite* button = buttons_[stage_ - 1];
@@ -70,18 +90,18 @@ bool Scene_FancyMakeUp::grooms() const { return stage_ == kGrooming; }
 // --- Touches -----------------------------------------------------------------------------------------
 
 // One touch picks at most one tool: every pick sets the busy flag the next test asks for.
-void Scene_FancyMakeUp::onTouchBegan(Point at) {
+void Scene_FancyMakeUp::touchBegan(Point at) {
     std::array<Rect, 3> buttonArea;
     for (int i = 0; i < 3; ++i) buttonArea[i] = buttons_[i]->boundingBox();
-    pickFaceTool(at);
-    pickTweezers(at);
-    if (!isBusy() && buttonArea[0].containsPoint(at) && !button1Pressed_ && isPlucked(1)) {
+    grooming_.pickFaceTool(at);
+    grooming_.pickTweezers(at);
+    if (!frame_.isBusy() && buttonArea[0].containsPoint(at) && !button1Pressed_ && grooming_.isPlucked(1)) {
         button1Pressed_ = true;
         settings().setInt(keys::kMakeup, 1);
         openPopUp();
     }
     for (int stage : {kBlushStage, kBandStage}) {
-        if (!isBusy() && stage_ == stage && buttonArea[stage - 1].containsPoint(at) && !laterButtonPressed_) {
+        if (!frame_.isBusy() && stage_ == stage && buttonArea[stage - 1].containsPoint(at) && !laterButtonPressed_) {
             laterButtonPressed_ = true;
             openPopUp();
         }
@@ -89,7 +109,7 @@ void Scene_FancyMakeUp::onTouchBegan(Point at) {
 }
 
 void Scene_FancyMakeUp::openPopUp() {
-    setBusy();
+    frame_.setBusy();
     audio().playEffect(kClickSound);
-    replaceWith(Scene_FancyMakeUp_popUp::createScene(), kPopUpFadeSec);
+    frame_.replaceWith(Scene_FancyMakeUp_popUp::createScene(), kPopUpFadeSec);
 }

@@ -3,40 +3,45 @@
 // the fuzz off, a steamer wets the face, a towel dries it, tweezers pluck two stray eyebrow hairs),
 // then three make-up buttons in turn open the close-up for a lipstick, a blush and a hair band.
 // Each return from the close-up builds the scene anew from the stored choices; the last one ends
-// with the finish button. The grooming works as at the wash table (GroomingScene).
+// with the finish button. The grooming works as at the wash table (Grooming).
 #include <array>
 #include <memory>
 
+#include "activities/activity_frame.h"
 #include "activities/grooming.h"
 
-class Scene_FancyMakeUp : public GroomingScene {
+class Scene_FancyMakeUp : public engine::Layer {
 public:
     Scene_FancyMakeUp();
     static std::unique_ptr<engine::Scene> createScene();
+    bool init() override;
 
     // What tests look at.
+    const ActivityFrame& frame() const { return frame_; }
+    const Grooming& grooming() const { return grooming_; }
     int stage() const { return stage_; }
     engine::Sprite* lips() const { return lips_; }
     engine::Sprite* blush() const { return blush_; }  // null before the third stage
     engine::Sprite* band() const { return band_; }    // null before the last stage
-    engine::Sprite* machine() const { return tool(kClean); }
-    engine::Sprite* steamer() const { return tool(kWet); }
-    engine::Sprite* fuzz() const { return faceLayer(); }
-    engine::Sprite* makeupButton(int i) const { return buttons_[i]; }  // 0..2
-    engine::ParticleSystem* steam() const { return wetterEffect(); }
-    bool isMachineDone() const { return isFaceDone(kClean); }
-    bool isFaceSteamed() const { return isFaceDone(kWet); }
-
-protected:
-    bool buildContent() override;
-    bool grooms() const override;
-    void onFaceDried() override;
-    void afterLastPluck() override;
-    void onTouchBegan(engine::Point at) override;
+    engine::Sprite* machine() const { return grooming_.tool(Grooming::kClean); }
+    engine::Sprite* steamer() const { return grooming_.tool(Grooming::kWet); }
+    engine::Sprite* fuzz() const { return grooming_.faceLayer(); }
+    engine::Sprite* makeupButton(int i) const;  // 0..2
+    engine::ParticleSystem* steam() const { return grooming_.wetterEffect(); }
+    bool isMachineDone() const { return grooming_.isFaceDone(Grooming::kClean); }
+    bool isFaceSteamed() const { return grooming_.isFaceDone(Grooming::kWet); }
 
 private:
+    bool buildContent();
     void buildStage();
+    bool grooms() const;
+    void onFaceDried();
+    void afterLastPluck();
+    void touchBegan(engine::Point at);
     void openPopUp();
+
+    ActivityFrame frame_;
+    Grooming grooming_;
 
     int stage_ = 1;
 

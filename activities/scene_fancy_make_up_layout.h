@@ -19,8 +19,6 @@ using namespace grooming;
 inline constexpr ActivityConfig kFrame = [] {
     ActivityConfig row = kWashingRow;
     row.finishAt = Point{520, 948};
-    row.playAgainScene = "Scene_FancyMakeUp";
-    row.resetsMakeup = true;
     row.unlockRows = UnlockRows{keys::kHairsRow, keys::kPinRow};
     return row;
 }();

@@ -25,16 +25,14 @@ constexpr SlotPoints kTrayStarts{{{80, 288}, {180, 288}, {280, 288}, {380, 288},
 constexpr ActivityConfig kFrame = [] {
     ActivityConfig row = kWashingRow;
     row.sparkleStart = Point{140, 588};
-    row.playAgainScene = "Scene_FancyMakeUp";  // the panel is never shown here
+    row.playAgain = &Scene_FancyMakeUp::createScene;  // the panel is never shown here
     row.finishAnnounces = false;
-    row.resetsMakeup = true;
     row.hasIntro = false;
     row.unlockRows = UnlockRows{keys::kHairStylesRow, keys::kPinsRow};
     row.coinStarts = kTrayStarts;
     return row;
 }();
 
-constexpr Point kCentre{320, 548};
 
 // --- Nodes of every category ---------------------------------------------------------------------
 constexpr std::string_view kBackground = "sfm_bg_trans.png";
@@ -67,12 +65,12 @@ constexpr std::array<Category, 3> kCategories = {{
 // and takes the chosen item's picture when it is sent.
 constexpr ItemPanelsLayout trayOf(const Category& c) {
     return {
-        .categories = {{{c.button, {320, 128}, {}, c.itemPrefix, 0, kCentre}}},
+        .categories = {{{c.button, {320, 128}, {}, c.itemPrefix, 0, kCanvasCentre}}},
         .itemAt = kItemAt,
         .backdrop = "sfm_bar 1.png",
         .backdropAt = {320, 298},
         .motion = c.motion,
-        .copies = {{{"sfmp_lips_1.png", kCentre}}},
+        .copies = {{{"sfmp_lips_1.png", kCanvasCentre}}},
         .copyZ = 8,
         .flyFrom = kTrayStarts,
     };
@@ -90,42 +88,49 @@ constexpr std::string_view kClick = "m_click.mp3";
 
 }  // namespace
 
-Scene_FancyMakeUp_popUp::Scene_FancyMakeUp_popUp() : ActivityFrame(kFrame) {}
+// The stage starts over on the back key.
+Scene_FancyMakeUp_popUp::Scene_FancyMakeUp_popUp()
+    : frame_(*this, kFrame,
+             {.touchBegan =
+                  [this](Point at) {
+                      if (panels_) panels_->touchBegan(at);
+                  },
+              .finished = [this] { finished(); },
+              .back = [] { settings().setInt(keys::kMakeup, 0); }}) {}
 
 std::unique_ptr<Scene> Scene_FancyMakeUp_popUp::createScene() { return sceneWithLayer<Scene_FancyMakeUp_popUp>(); }
+
+bool Scene_FancyMakeUp_popUp::init() { return frame_.build([this] { return buildContent(); }); }
 
 // --- Building --------------------------------------------------------------------------------------
 
 // A stored stage with no category shows the empty salon; the back key still leads home.
 bool Scene_FancyMakeUp_popUp::buildContent() {
     const int stored = settings().getInt(keys::kMakeup, 0);
-    addSprite(this, kBackground, kCentre, -1);
+    addSprite(this, kBackground, kCanvasCentre, -1);
     if (stored < 1 || stored > 3) return true;
     makeupCategory_ = stored;
     const Category& c = kCategories[stored - 1];
-    ItemPanels& panels = panels_.emplace(*this, static_cast<ItemPanels::Owner&>(*this), kTrays[stored - 1]);
-    closeUp_ = addSprite(this, c.closeUp, kCentre, 1);
-    addSprite(this, kPopupBackground, kCentre, 0);
+    ItemPanels& panels = panels_.emplace(frame_, *this, kTrays[stored - 1],
+                                         ItemChoice{.copyPicture = [this](int c, int slot) { return copyPicture(c, slot); },
+                                                    .applyItem = [this](int c, int slot) { applyItem(c, slot); }});
+    closeUp_ = addSprite(this, c.closeUp, kCanvasCentre, 1);
+    addSprite(this, kPopupBackground, kCanvasCentre, 0);
     panels.buildBackdrop();
     // She keeps what the earlier close-ups gave her: the lipstick, then the blush, under today's item.
     for (int earlier = 0; earlier < stored - 1; ++earlier) {
         const Category& e = kCategories[earlier];
         const int chosen = settings().getInt(e.key, 0);
         worn_[earlier] = addSprite(closeUp_, numbered(e.facePrefix, chosen >= 0 && chosen < kSlotCount ? chosen + 1 : 1),
-                                   kCentre, 0);
+                                   kCanvasCentre, 0);
     }
-    faceItem_ = addSprite(closeUp_, numbered(c.facePrefix, 1), kCentre, 0, c.faceItemShown);
-    if (!c.hair.empty()) hair_ = addSprite(this, c.hair, kCentre, 1);
-    addSprite(this, kFrameBar, kCentre, 1);
+    faceItem_ = addSprite(closeUp_, numbered(c.facePrefix, 1), kCanvasCentre, 0,
+                          c.faceItemShown ? Visibility::Shown : Visibility::Hidden);
+    if (!c.hair.empty()) hair_ = addSprite(this, c.hair, kCanvasCentre, 1);
+    addSprite(this, kFrameBar, kCanvasCentre, 1);
     panels.buildButtons();
     panels.buildCopies();
     return true;
-}
-
-// --- Handlers ----------------------------------------------------------------------------------------
-
-void Scene_FancyMakeUp_popUp::onTouchBegan(Point at) {
-    if (panels_) panels_->touchBegan(at);
 }
 
 // --- Callbacks ---------------------------------------------------------------------------------------
@@ -137,20 +142,20 @@ std::string Scene_FancyMakeUp_popUp::copyPicture(int, int slot) const {
 void Scene_FancyMakeUp_popUp::applyItem(int, int slot) {
     const Category& c = kCategories[makeupCategory_ - 1];
     faceItem_->setVisible(true);
-    sparkleEffect()->setPosition(c.sparkleAt);
-    MyClass::Sparking(sparkleEffect(), kSparkCheers);
+    frame_.sparkleEffect()->setPosition(c.sparkleAt);
+    MyClass::Sparking(frame_.sparkleEffect(), kSparkCheers);
     Animations::changetexture(faceItem_, numbered(c.facePrefix, slot + 1));
     settings().setInt(c.key, slot);
 }
 
 // No panel here: the finish button takes the choice back to the make-up scene for its next stage.
 // A press while an item is on its way waits for it, so the choice is stored before leaving.
-void Scene_FancyMakeUp_popUp::MenuCloseCallback(Node* sender) {
-    if (sender != finishButton() || isBusy() || makeupCategory_ == 0) return;
+void Scene_FancyMakeUp_popUp::finished() {
+    if (makeupCategory_ == 0) return;
     audio().stopAllEffects();
     audio().playEffect(kClick);
-    setBusy();
-    finishButton()->setVisible(false);
+    frame_.setBusy();
+    frame_.finishButton()->setVisible(false);
     settings().setInt(keys::kMakeup, makeupCategory_ + 1);
-    replaceWith(Scene_FancyMakeUp::createScene(), kBackFadeSec);
+    frame_.replaceWith(Scene_FancyMakeUp::createScene(), kBackFadeSec);
 }

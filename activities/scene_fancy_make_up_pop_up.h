@@ -11,17 +11,16 @@
 #include "activities/activity_frame.h"
 #include "activities/item_panels.h"
 
-class Scene_FancyMakeUp_popUp : public ActivityFrame, private ItemPanels::Owner {
+class Scene_FancyMakeUp_popUp : public engine::Layer {
 public:
     Scene_FancyMakeUp_popUp();
     static std::unique_ptr<engine::Scene> createScene();
+    bool init() override;
 
     enum MakeupCategory { kLipstick = 1, kBlush = 2, kHairBand = 3 };
 
-    // The finish button: back to the make-up scene with the next stage.
-    void MenuCloseCallback(engine::Node* sender) override;
-
     // What tests look at.
+    const ActivityFrame& frame() const { return frame_; }
     int makeupCategory() const { return makeupCategory_; }  // 0 when "makeup" held no category
     bool areItemsOpen() const { return panels_ && panels_->isOpen(kTray); }
     int chosenItem() const { return panels_ ? panels_->chosen(kTray) : 0; }
@@ -35,16 +34,16 @@ public:
     engine::Sprite* itemButton(int slot) const { return panels_ ? panels_->itemButton(kTray, slot) : nullptr; }
     engine::Sprite* flyingCopy() const { return panels_ ? panels_->flyingCopy(0) : nullptr; }
 
-protected:
-    bool buildContent() override;
-    void onTouchBegan(engine::Point at) override;
-
 private:
     static constexpr int kTray = 0;  // the one panel, which sells from the first lock row
 
-    std::string copyPicture(int category, int slot) const override;
-    void applyItem(int category, int slot) override;  // once the copy has arrived
+    bool buildContent();
+    std::string copyPicture(int category, int slot) const;
+    void applyItem(int category, int slot);  // once the copy has arrived
+    // The finish button: back to the make-up scene with the next stage.
+    void finished();
 
+    ActivityFrame frame_;
     int makeupCategory_ = 0;
     std::optional<ItemPanels> panels_;  // its table follows the stored category; none without one
 

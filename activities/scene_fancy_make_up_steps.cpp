@@ -8,7 +8,7 @@
 using namespace engine;
 using namespace makeup;
 
-void Scene_FancyMakeUp::onFaceDried() { tweezers()->runAction(entrance(kAfterFaceEntrance, kTweezersHome)); }
+void Scene_FancyMakeUp::onFaceDried() { grooming_.tweezers()->runAction(entrance(kAfterFaceEntrance, kTweezersHome)); }
 
 void Scene_FancyMakeUp::afterLastPluck() {
     buttons_[0]->runAction(seq(delay(kFirstButtonWaitSec), moveTo(kFirstButtonInSec, kMakeupButtonHome),

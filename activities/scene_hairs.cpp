@@ -1,5 +1,6 @@
 #include "activities/scene_hairs.h"
 
+#include "activities/scene_washing.h"
 #include "activities/washing_layout.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
@@ -31,14 +32,14 @@ constexpr ActivityConfig kFrame = [] {
     ActivityConfig row = kWashingRow;
     row.group = kCoinsOnTop;
     row.sparkleStart = Point{140, 588};
-    row.playAgainScene = "Scene_Washing";
+    row.playAgain = &Scene_Washing::createScene;
     row.unlockRows = UnlockRows{keys::kHairStylesRow, keys::kPinsRow};
     row.coinStarts = kCoinStarts;
     return row;
 }();
 
 // The girl, washed, with her plain hair; the pin and the flying copy lie over her at full size.
-using washing::kBackground, washing::kCentre, washing::kCharacter, washing::kEyesClosed, washing::kEyesOpen,
+using washing::kBackground, washing::kCharacter, washing::kEyesClosed, washing::kEyesOpen,
     washing::kHairOverlay, washing::kHairZ, washing::kLips, washing::kTable;
 constexpr std::string_view kFirstPin = "sw_pin_1.png";
 constexpr int kOverlayZ = 8;
@@ -48,8 +49,8 @@ constexpr int kOverlayZ = 8;
 // over the girl.
 constexpr ItemPanelsLayout kPanels{
     .categories = {{
-        {"sw_btn_1.png", {160, 188}, {-800, 0}, "sw_btn_1_", 0, kCentre},
-        {"sw_btn_2.png", {480, 188}, {800, 0}, "sw_btn_2_", 0, kCentre},
+        {"sw_btn_1.png", {160, 188}, {-800, 0}, "sw_btn_1_", 0, kCanvasCentre},
+        {"sw_btn_2.png", {480, 188}, {800, 0}, "sw_btn_2_", 0, kCanvasCentre},
     }},
     .answersAtRest = true,
     .itemAt = kItemAt,
@@ -57,7 +58,7 @@ constexpr ItemPanelsLayout kPanels{
     .backdropAt = {335, 598},
     .backdropZ = 6,
     .motion = CopyMotion::FadeInPlace,
-    .copies = {{{"sw_hairs_1.png", kCentre}}},
+    .copies = {{{"sw_hairs_1.png", kCanvasCentre}}},
     .copyZ = kOverlayZ,
 };
 static_assert(kPanels.categoryCount() == 2 && kPanels.sendsBuiltCopies());  // styles and pins
@@ -80,21 +81,28 @@ constexpr int kSparkCheers = 6;
 
 }  // namespace
 
-Scene_Hairs::Scene_Hairs() : PanelActivity(kFrame, kPanels) {}
+Scene_Hairs::Scene_Hairs()
+    : frame_(*this, kFrame,
+             {.intro = [this] { intro(); }, .touchBegan = [this](Point at) { panels_.touchBegan(at); }}),
+      panels_(frame_, *this, kPanels,
+              {.copyPicture = [this](int c, int slot) { return copyPicture(c, slot); },
+               .applyItem = [this](int c, int slot) { applyItem(c, slot); }}) {}
 
 std::unique_ptr<Scene> Scene_Hairs::createScene() { return sceneWithLayer<Scene_Hairs>(); }
+
+bool Scene_Hairs::init() { return frame_.build([this] { return buildContent(); }); }
 
 // --- Building --------------------------------------------------------------------------------------
 
 bool Scene_Hairs::buildContent() {
-    addSprite(this, kBackground, kCentre, -1);
-    Sprite* character = addSprite(this, kCharacter, kCentre, 0);
-    addSprite(this, kTable, kCentre, 0);
-    Sprite* eyes = addSprite(character, kEyesClosed, kCentre, 0);
+    addSprite(this, kBackground, kCanvasCentre, -1);
+    Sprite* character = addSprite(this, kCharacter, kCanvasCentre, 0);
+    addSprite(this, kTable, kCanvasCentre, 0);
+    Sprite* eyes = addSprite(character, kEyesClosed, kCanvasCentre, 0);
     MyClass::eyeOpenClose(eyes, std::string(kEyesOpen), std::string(kEyesClosed));
-    addSprite(character, kLips, kCentre, 0);
-    overlays_[kHairStyles] = addSprite(this, kHairOverlay, kCentre, kHairZ);
-    overlays_[kPins] = addSprite(this, kFirstPin, kCentre, kOverlayZ, false);
+    addSprite(character, kLips, kCanvasCentre, 0);
+    overlays_[kHairStyles] = addSprite(this, kHairOverlay, kCanvasCentre, kHairZ);
+    overlays_[kPins] = addSprite(this, kFirstPin, kCanvasCentre, kOverlayZ, Visibility::Hidden);
     panels_.buildCopies();
     panels_.buildBackdrop();
     panels_.buildButtons();
@@ -104,7 +112,7 @@ bool Scene_Hairs::buildContent() {
 void Scene_Hairs::intro() {
     for (int c = 0; c < 2; ++c) {
         const Entrance& e = kCategoryEntrance[c];
-        Sprite* button = categoryButton(c);
+        Sprite* button = panels_.categoryButton(c);
         button->runAction(seq(delay(e.waitSec), call([button, e] { ItemPanels::bringIn(button, e.to, kArrival); })));
     }
 }
@@ -118,7 +126,7 @@ std::string Scene_Hairs::copyPicture(int category, int slot) const {
 void Scene_Hairs::applyItem(int category, int slot) {
     Sprite* overlay = overlays_[category];
     overlay->setVisible(true);
-    sparkleEffect()->setPosition(kCategoryRows[category].sparkleAt);
-    MyClass::Sparking(sparkleEffect(), kSparkCheers);
+    frame_.sparkleEffect()->setPosition(kCategoryRows[category].sparkleAt);
+    MyClass::Sparking(frame_.sparkleEffect(), kSparkCheers);
     Animations::changetexture(overlay, copyPicture(category, slot));
 }

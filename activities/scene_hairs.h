@@ -6,16 +6,20 @@
 #include <memory>
 #include <string>
 
+#include "activities/activity_frame.h"
 #include "activities/item_panels.h"
 
-class Scene_Hairs : public PanelActivity {
+class Scene_Hairs : public engine::Layer {
 public:
     Scene_Hairs();
     static std::unique_ptr<engine::Scene> createScene();
+    bool init() override;
 
     enum Category { kHairStyles = 0, kPins = 1 };
 
     // What tests look at.
+    const ActivityFrame& frame() const { return frame_; }
+    const ItemPanels& panels() const { return panels_; }
     engine::Rect categoryArea(int c) const { return panels_.categoryArea(c); }
     engine::Sprite* hairOverlay() const { return overlays_[kHairStyles]; }
     engine::Sprite* pinOverlay() const { return overlays_[kPins]; }
@@ -25,15 +29,15 @@ public:
     int chosenHairStyle() const { return panels_.chosen(kHairStyles); }
     int chosenPin() const { return panels_.chosen(kPins); }
 
-protected:
-    bool buildContent() override;
-    void intro() override;
-
 private:
+    bool buildContent();
+    void intro();
     // The copy fades in over the girl: the style or pin itself, at full size.
-    std::string copyPicture(int category, int slot) const override;
+    std::string copyPicture(int category, int slot) const;
     // Once it is in: the overlay takes the picture, with a sparkle where it lands.
-    void applyItem(int category, int slot) override;
+    void applyItem(int category, int slot);
 
+    ActivityFrame frame_;
+    ItemPanels panels_;
     std::array<engine::Sprite*, 2> overlays_{};  // by category
 };

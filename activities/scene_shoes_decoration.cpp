@@ -11,22 +11,32 @@
 using namespace engine;
 using namespace shoes;
 
-Scene_Shoes_Decoration::Scene_Shoes_Decoration() : PanelActivity(kFrame, kPanels) {}
+namespace {
+constexpr ActivityConfig kRow = replaying(kFrame, &Scene_Shoes_Decoration::createScene);
+}
+
+Scene_Shoes_Decoration::Scene_Shoes_Decoration()
+    : frame_(*this, kRow, {.intro = [this] { intro(); }, .touchBegan = [this](Point at) { panels_.touchBegan(at); }}),
+      panels_(frame_, *this, kPanels,
+              {.copyPicture = [this](int c, int slot) { return copyPicture(c, slot); },
+               .applyItem = [this](int c, int slot) { applyItem(c, slot); }}) {}
 
 std::unique_ptr<Scene> Scene_Shoes_Decoration::createScene() { return sceneWithLayer<Scene_Shoes_Decoration>(); }
+
+bool Scene_Shoes_Decoration::init() { return frame_.build([this] { return buildContent(); }); }
 
 // --- Building --------------------------------------------------------------------------------------
 
 bool Scene_Shoes_Decoration::buildContent() {
     toolBar_ = addSprite(this, kToolBar, kToolBarStart, kToolBarZ);
     panels_.buildBackdrop();
-    addSprite(this, kBackground, kCentre, 0);
-    addSprite(this, kStool, kCentre, 0);
+    addSprite(this, kBackground, kCanvasCentre, 0);
+    addSprite(this, kStool, kCanvasCentre, 0);
     for (int c = 0; c < kCategories; ++c)
-        layers_[c] = addSprite(this, kLayers[c].firstPicture, kCentre, kLayers[c].z, kLayers[c].shown);
+        layers_[c] = addSprite(this, kLayers[c].firstPicture, kCanvasCentre, kLayers[c].z,
+                               kLayers[c].shown ? Visibility::Shown : Visibility::Hidden);
     panels_.buildCopies();
     panels_.buildButtons();
-    schedule([this] { randomSound(kRandomSoundSec); }, kRandomSoundSec);
     return true;
 }
 
@@ -44,7 +54,7 @@ std::string Scene_Shoes_Decoration::copyPicture(int category, int slot) const {
 
 void Scene_Shoes_Decoration::applyItem(int category, int slot) {
     layers_[category]->setVisible(true);
-    sparkleEffect()->setPosition(kCategoryRows[category].sparkleAt);
-    sparking();
+    frame_.sparkleEffect()->setPosition(kCategoryRows[category].sparkleAt);
+    frame_.sparking();
     Animations::changetexture(layers_[category], copyPicture(category, slot));
 }

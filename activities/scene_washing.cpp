@@ -1,8 +1,8 @@
 #include "activities/scene_washing.h"
 
-#include "activities/item_panels.h"
 #include "activities/washing_layout.h"
 #include "engine/core/action.h"
+#include "engine/core/check.h"
 #include "engine/core/director.h"
 #include "engine/core/sprite.h"
 #include "engine/services/audio.h"
@@ -10,7 +10,21 @@
 using namespace engine;
 using namespace washing;
 
-Scene_Washing::Scene_Washing() : GroomingScene(kFrame, kFaceTools), hairDripping_(drips_, kDripsAt + kDripFormsAbove) {
+namespace {
+constexpr ActivityConfig kRow = replaying(kFrame, &Scene_Washing::createScene);
+}
+
+Scene_Washing::Scene_Washing()
+    : frame_(*this, kRow,
+             {.intro = [this] { grooming_.intro(true); },
+              .touchBegan = [this](Point at) { touchBegan(at); },
+              .touchMoved = [this](Point at) { touchMoved(at); },
+              .touchEnded = [this](Point at) { touchEnded(at); }}),
+      grooming_(*this, frame_, kFaceTools,
+                {.seated = [this] { onSeated(); },
+                 .faceDried = [this] { onFaceDried(); },
+                 .afterLastPluck = [this] { afterLastPluck(); }}),
+      hairDripping_(drips_, kDripsAt + kDripFormsAbove) {
     shampoo_.handling = &kShampooHandling;
     scrub_.handling = &kScrubHandling;
     rinse_.handling = &kRinseHandling;
@@ -25,22 +39,27 @@ Scene_Washing::Scene_Washing() : GroomingScene(kFrame, kFaceTools), hairDripping
 
 std::unique_ptr<Scene> Scene_Washing::createScene() { return sceneWithLayer<Scene_Washing>(); }
 
+bool Scene_Washing::init() { return frame_.build([this] { return buildContent(); }); }
+
+Sprite* Scene_Washing::bubble(int b) const { return bubbles_[checkedIndex(b, bubbles_.size(), "bubble out of range: 0..15")]; }
+Sprite* Scene_Washing::drip(int j) const { return drips_[checkedIndex(j, drips_.size(), "drip out of range: 0..9")]; }
+
 // --- Building --------------------------------------------------------------------------------------
 
 bool Scene_Washing::buildContent() {
-    addSprite(this, kBackground, kCentre, -1);
-    buildGirl(kLips, kCentre);
-    buildFace();
+    addSprite(this, kBackground, kCanvasCentre, -1);
+    grooming_.buildGirl(kLips, kCanvasCentre);
+    grooming_.buildFace();
     buildHairTools();
-    buildTowel();
+    grooming_.buildTowel();
     buildHairTargets();
-    buildWetter();
+    grooming_.buildWetter();
     rinse_.sprite = shower();
     rinse_.effect = spray();
-    dryHair_.sprite = towel();
-    buildEyebrows();
+    dryHair_.sprite = grooming_.towel();
+    grooming_.buildEyebrows();
     scrub_.sprite = addSprite(this, kScrubPad, kScrubPadAt, kScrubPadZ);
-    hintHand_ = addSprite(this, kHintHand, kHintHandAt, kHintHandZ, false);
+    hintHand_ = addSprite(this, kHintHand, kHintHandAt, kHintHandZ, Visibility::Hidden);
     return true;
 }
 
@@ -50,8 +69,8 @@ void Scene_Washing::buildHairTools() {
     shampoo->runAction(repeatForever(seq(rotateTo(kWobbleSec, kShampooWobbleDegrees),
                                          rotateTo(kWobbleSec, -kShampooWobbleDegrees))));
     shampoo_.sprite = shampoo;
-    buildCleaner();
-    for (int i = 0; i < 2; ++i) hairDirt_[i] = addSprite(this, kHairDirt[i], kHairDirtAt[i], 1, false);
+    grooming_.buildCleaner();
+    for (int i = 0; i < 2; ++i) hairDirt_[i] = addSprite(this, kHairDirt[i], kHairDirtAt[i], 1, Visibility::Hidden);
     hairDirt_[1]->setScale(kSecondDirtScale);
 }
 
@@ -81,30 +100,31 @@ void Scene_Washing::refreshTouchAreas() {
 // --- Picking a tool ----------------------------------------------------------------------------------
 
 // One touch picks at most one tool: every pick sets the busy flag the next test asks for.
-void Scene_Washing::onTouchBegan(Point at) {
+void Scene_Washing::touchBegan(Point at) {
     refreshTouchAreas();
-    pickFaceTool(at);
+    grooming_.pickFaceTool(at);
     pickHairTool(at);
-    pickTweezers(at);
+    grooming_.pickTweezers(at);
 }
 
 // The towel is on its way home once every drip is dry; picking it again would stop it for good.
 void Scene_Washing::pickHairTool(Point at) {
-    if (!isBusy() && shampooArea_.containsPoint(at) && !shampoo_.held && !shampooDone_) {
-        pick(shampoo_);
+    if (!frame_.isBusy() && shampooArea_.containsPoint(at) && !shampoo_.held && !shampooDone_) {
+        grooming_.pick(shampoo_);
         tapShampoo();
     }
-    if (!isBusy() && scrubArea_.containsPoint(at) && !scrub_.held && !hairFoamed_ && shampooDone_) {
-        pick(scrub_);
+    if (!frame_.isBusy() && scrubArea_.containsPoint(at) && !scrub_.held && !hairFoamed_ && shampooDone_) {
+        grooming_.pick(scrub_);
         hintHand_->setVisible(false);
         hintHand_->setPosition(kHintHandAway);
     }
-    const bool ready = areToolsReady();
-    if (!isBusy() && ready && homeArea(kWet).containsPoint(at) && !rinse_.held && !hairRinsed_ && hairFoamed_)
-        pick(rinse_);
-    if (!isBusy() && ready && homeArea(kDry).containsPoint(at) && !dryHair_.held && !hairDried_ && !hairDrying_ &&
-        hairRinsed_)
-        pick(dryHair_);
+    const bool ready = grooming_.areToolsReady();
+    if (!frame_.isBusy() && ready && grooming_.homeArea(Grooming::kWet).containsPoint(at) && !rinse_.held &&
+        !hairRinsed_ && hairFoamed_)
+        grooming_.pick(rinse_);
+    if (!frame_.isBusy() && ready && grooming_.homeArea(Grooming::kDry).containsPoint(at) && !dryHair_.held &&
+        !hairDried_ && !hairDrying_ && hairRinsed_)
+        grooming_.pick(dryHair_);
 }
 
 void Scene_Washing::tapShampoo() {
@@ -116,7 +136,7 @@ void Scene_Washing::tapShampoo() {
 
 void Scene_Washing::markShampooDone() {
     if (shampooDone_) return;
-    clearBusy();
+    frame_.clearBusy();
     shampoo_.held = false;
     shampooDone_ = true;
 }
@@ -129,6 +149,6 @@ void Scene_Washing::invite(Sprite* tool) {
 }
 
 // The scrub pad, the rinsing shower and the tweezers stay where the finger leaves them.
-void Scene_Washing::onTouchEnded(Point at) {
-    if (!letGoFaceTool()) letGo(dryHair_);
+void Scene_Washing::touchEnded(Point at) {
+    if (!grooming_.letGoFaceTool()) grooming_.letGo(dryHair_);
 }

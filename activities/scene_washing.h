@@ -3,49 +3,49 @@
 // over its target (soap, shower, towel on the face; shampoo, scrub pad, shower, towel on the hair;
 // tweezers for two stray eyebrow hairs). Finished steps sparkle and pay coins; after the last
 // pluck the scene hands over to the hair styling. The face and the eyebrows are groomed as at the
-// make-up table (GroomingScene); the hair steps are this scene's own.
+// make-up table (Grooming); the hair steps are this scene's own.
 #include <array>
 #include <memory>
 
+#include "activities/activity_frame.h"
 #include "activities/grooming.h"
 
-class Scene_Washing : public GroomingScene {
+class Scene_Washing : public engine::Layer {
 public:
     Scene_Washing();
     static std::unique_ptr<engine::Scene> createScene();
+    bool init() override;
 
     // What tests look at.
-    engine::Sprite* soap() const { return tool(kClean); }
-    engine::Sprite* shower() const { return tool(kWet); }
+    const ActivityFrame& frame() const { return frame_; }
+    const Grooming& grooming() const { return grooming_; }
+    engine::Sprite* soap() const { return grooming_.tool(Grooming::kClean); }
+    engine::Sprite* shower() const { return grooming_.tool(Grooming::kWet); }
     engine::Sprite* shampoo() const { return shampoo_.sprite; }
     engine::Sprite* scrubPad() const { return scrub_.sprite; }
-    engine::Sprite* faceDirt() const { return faceLayer(); }
-    engine::Sprite* faceFoam() const { return faceTarget(); }
-    engine::Sprite* bubble(int b) const { return bubbles_[b]; }  // 0..15
-    engine::Sprite* drip(int j) const { return drips_[j]; }      // 0..9
-    engine::ParticleSystem* spray() const { return wetterEffect(); }
-    bool isSoapDone() const { return isFaceDone(kClean); }
-    bool isFaceRinsed() const { return isFaceDone(kWet); }
+    engine::Sprite* faceDirt() const { return grooming_.faceLayer(); }
+    engine::Sprite* faceFoam() const { return grooming_.faceTarget(); }
+    engine::Sprite* bubble(int b) const;  // 0..15
+    engine::Sprite* drip(int j) const;    // 0..9
+    engine::ParticleSystem* spray() const { return grooming_.wetterEffect(); }
+    bool isSoapDone() const { return grooming_.isFaceDone(Grooming::kClean); }
+    bool isFaceRinsed() const { return grooming_.isFaceDone(Grooming::kWet); }
     bool isShampooDone() const { return shampooDone_; }
     bool isHairFoamed() const { return hairFoamed_; }
     bool isHairRinsed() const { return hairRinsed_; }
     bool isHairDried() const { return hairDried_; }
 
-protected:
-    bool buildContent() override;
-    void onSeated() override;
-    void onFaceDried() override;
-    void afterLastPluck() override;
-    void onTouchBegan(engine::Point at) override;
-    void onTouchMoved(engine::Point at) override;
-    void onTouchEnded(engine::Point at) override;
-
 private:
     // Building.
+    bool buildContent();
+    void onSeated();
     void buildHairTools();
     void buildHairTargets();
     void refreshTouchAreas();
-    // Picking.
+    // Touches.
+    void touchBegan(engine::Point at);
+    void touchMoved(engine::Point at);
+    void touchEnded(engine::Point at);
     void pickHairTool(engine::Point at);
     void tapShampoo();
     void markShampooDone();
@@ -55,6 +55,12 @@ private:
     void dryHair(engine::Point at);
     void sendToolRowAway();
     void invite(engine::Sprite* tool);
+    // The face is dry: the hair tools come in. After the second eyebrow hair: the hair styling.
+    void onFaceDried();
+    void afterLastPluck();
+
+    ActivityFrame frame_;
+    Grooming grooming_;
 
     // Nodes.
     std::array<engine::Sprite*, 2> hairDirt_{};

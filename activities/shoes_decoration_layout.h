@@ -11,6 +11,7 @@
 
 namespace shoes {
 
+using engine::kCanvasCentre;
 using engine::Point;
 
 // The column of items down the left edge; a bought item's coin starts on its slot.
@@ -19,7 +20,6 @@ inline constexpr SlotPoints kItemSlots{{{80, 828}, {80, 713}, {80, 593}, {80, 47
 inline constexpr ActivityConfig kFrame = [] {
     ActivityConfig row = kDecorationRow;
     row.offersMiniGames = false;
-    row.playAgainScene = "Scene_Shoes_Decoration";
     row.backKey = BackKeyVariant::PauseOnly;
     row.backKeyClicks = false;
     row.unlockRows = UnlockRows{keys::kDesignRow, keys::kSoleRow, keys::kHeelRow, keys::kShoesRow};
@@ -27,7 +27,6 @@ inline constexpr ActivityConfig kFrame = [] {
     return row;
 }();
 
-constexpr Point kCentre{320, 548};
 
 // --- Nodes, in building order ------------------------------------------------------------------
 constexpr std::string_view kToolBar = "ssd_bar.png";  // under the item column's backdrop
@@ -64,16 +63,16 @@ constexpr Point kItemOffset{15, 85};
 constexpr Point kWaitBelow{0, -700};
 constexpr ItemPanelsLayout kPanels{
     .categories = {{
-        {"ssd_btn_1.png", {100, 148}, kWaitBelow, "ssd_btn_1_", kCopyA, kCentre},
-        {"ssd_btn_2.png", {250, 148}, kWaitBelow, "ssd_btn_2_", kCopyA, kCentre},
-        {"ssd_btn_3.png", {400, 148}, kWaitBelow, "ssd_btn_3_", kCopyB, kCentre},
-        {"ssd_btn_4.png", {550, 148}, kWaitBelow, "ssd_btn_4_", kCopyA, kCentre},
+        {"ssd_btn_1.png", {100, 148}, kWaitBelow, "ssd_btn_1_", kCopyA, kCanvasCentre},
+        {"ssd_btn_2.png", {250, 148}, kWaitBelow, "ssd_btn_2_", kCopyA, kCanvasCentre},
+        {"ssd_btn_3.png", {400, 148}, kWaitBelow, "ssd_btn_3_", kCopyB, kCanvasCentre},
+        {"ssd_btn_4.png", {550, 148}, kWaitBelow, "ssd_btn_4_", kCopyA, kCanvasCentre},
     }},
     .itemAt = shifted(kItemSlots, kItemOffset),
     .backdrop = "ssd_bar1.png",
     .backdropAt = {335, 598},
     .backdropZ = 6,
-    .copies = {{{"ssd_design_1.png", kCentre}, {"ssd_design_1.png", kCentre}}},
+    .copies = {{{"ssd_design_1.png", kCanvasCentre}, {"ssd_design_1.png", kCanvasCentre}}},
     .copyZ = kFlyingCopyZ,
     .flyFrom = kItemSlots,
 };
@@ -96,6 +95,5 @@ constexpr Point kToolBarHome{320, 548};
 constexpr Arrival kArrival{"m_btn.mp3", 0.3f, {-30, 0}, 0.1f};
 constexpr float kBetweenButtonsSec = 0.3f;
 constexpr float kIntroTailSec = 0.3f + 1.0f;
-constexpr float kRandomSoundSec = 5.0f;
 
 }  // namespace shoes

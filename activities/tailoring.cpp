@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/check.h"
 #include "engine/core/director.h"
 #include "engine/core/sprite.h"
 #include "engine/particles/particle_system.h"
@@ -85,11 +86,36 @@ ParticleSystem* addEffect(Node* parent, std::string_view file, Point at, int z) 
 
 }  // namespace
 
-TailoringScene::TailoringScene(const ActivityConfig& frame, const TailoringLayout& layout,
-                               const ItemPanelsLayout& panels)
-    : ActivityFrame(frame), panels_(*this, *this, panels), layout_(layout) {}
+Tailoring::Tailoring(Layer& scene, ActivityFrame& frame, const TailoringLayout& layout, const ItemPanelsLayout& panels,
+                     TailoringCallbacks callbacks)
+    : scene_(scene),
+      frame_(frame),
+      callbacks_(std::move(callbacks)),
+      panels_(frame, scene, panels,
+              {.copyPicture = [this](int c, int slot) { return copyPicture(c, slot); },
+               .applyItem = [this](int c, int slot) { applyItem(c, slot); }}),
+      layout_(layout) {}
 
-int TailoringScene::nextCut() const {
+Sprite* Tailoring::clothPiece(int n) const { return cloth_[checkedIndex(n - 1, cloth_.size(), "cloth piece out of range: 1..5")]; }
+Sprite* Tailoring::dirt(int d) const { return dirt_[checkedIndex(d - 1, dirt_.size(), "dirt spot out of range: 1..3")]; }
+Sprite* Tailoring::pin(int k) const { return pins_[checkedIndex(k - 1, pins_.size(), "pin out of range: 1..4")]; }
+Sprite* Tailoring::pinMark(int k) const { return marks_[checkedIndex(k - 1, marks_.size(), "pin mark out of range: 1..4")]; }
+Sprite* Tailoring::markHand(int k) const {
+    return markHands_[checkedIndex(k - 1, markHands_.size(), "mark hand out of range: 1..4")];
+}
+Sprite* Tailoring::spotHand(int d) const {
+    return spotHands_[checkedIndex(d - 1, spotHands_.size(), "spot hand out of range: 1..3")];
+}
+ParticleSystem* Tailoring::cornerSparkle(int k) const {
+    return cornerSparkles_[checkedIndex(k - 1, cornerSparkles_.size(), "corner sparkle out of range: 1..4")];
+}
+Sprite* Tailoring::layer(int c) const { return layers_[checkedIndex(c - 1, layers_.size(), "layer out of range: 1..")]; }
+bool Tailoring::isSpotCleaned(int d) const {
+    return spotCleaned_[checkedIndex(d - 1, spotCleaned_.size(), "dirt spot out of range: 1..3")];
+}
+bool Tailoring::isPinPlaced(int k) const { return pinPlaced_[checkedIndex(k - 1, pinPlaced_.size(), "pin out of range: 1..4")]; }
+
+int Tailoring::nextCut() const {
     for (int i = 0; i < kCuts; ++i)
         if (cutStepSelector_[i]) return i + 1;
     return 0;
@@ -97,61 +123,61 @@ int TailoringScene::nextCut() const {
 
 // --- Building --------------------------------------------------------------------------------------
 
-void TailoringScene::buildTools() {
-    addSprite(this, kBar, kCentre, kBarZ);
-    addSprite(this, kBackground, kCentre, 0);
-    wrinkle_ = addSprite(this, kWrinkle, layout_.wrinkleAt, kWrinkleZ);
+void Tailoring::buildTools() {
+    addSprite(&scene_, kBar, kCanvasCentre, kBarZ);
+    addSprite(&scene_, kBackground, kCanvasCentre, 0);
+    wrinkle_ = addSprite(&scene_, kWrinkle, layout_.wrinkleAt, kWrinkleZ);
     wrinkleRect_ = wrinkle_->boundingBox();
-    iron_ = addSprite(this, kIron, kIronTray, kToolZ);
+    iron_ = addSprite(&scene_, kIron, kIronTray, kToolZ);
     iron_->setScale(kToolScale);
-    scissors_ = addSprite(this, kScissorsOpen, layout_.scissorsAt, kScissorsZ);
-    spray_ = addSprite(this, kSprayClosed, layout_.sprayAt, kToolZ);
+    scissors_ = addSprite(&scene_, kScissorsOpen, layout_.scissorsAt, kScissorsZ);
+    spray_ = addSprite(&scene_, kSprayClosed, layout_.sprayAt, kToolZ);
     spray_->setScale(kToolScale);
     startHintPulse(spray_, kSmallToolPulse);
-    pinButton_ = addSprite(this, kPinButton, layout_.pinButtonAt, kToolZ);
+    pinButton_ = addSprite(&scene_, kPinButton, layout_.pinButtonAt, kToolZ);
 }
 
-void TailoringScene::buildCloth() {
-    for (int n : kClothOrder) cloth_[n - 1] = addSprite(this, layout_.clothPictures[n - 1], layout_.clothAt, kClothZ);
+void Tailoring::buildCloth() {
+    for (int n : kClothOrder) cloth_[n - 1] = addSprite(&scene_, layout_.clothPictures[n - 1], layout_.clothAt, kClothZ);
 }
 
-void TailoringScene::buildTargets() {
+void Tailoring::buildTargets() {
     for (int d = 0; d < kSpots; ++d) {
-        dirt_[d] = addSprite(this, kDirt[d], kDirtAt, kDirtZ);
+        dirt_[d] = addSprite(&scene_, kDirt[d], kDirtAt, kDirtZ);
         dirtRects_[d] = dirt_[d]->boundingBox();
     }
-    for (int k = 0; k < kPins; ++k) pins_[k] = addSprite(this, kPin, kPinTray, kPinZ, false);
+    for (int k = 0; k < kPins; ++k) pins_[k] = addSprite(&scene_, kPin, kPinTray, kPinZ, Visibility::Hidden);
     for (int k = 0; k < kPins; ++k) {
-        marks_[k] = addSprite(this, kPinMark, kPinMarks[k], kMarkZ);
+        marks_[k] = addSprite(&scene_, kPinMark, kPinMarks[k], kMarkZ);
         marks_[k]->setOpacity(0);
         markRects_[k] = marks_[k]->boundingBox();
     }
 }
 
-void TailoringScene::buildHints() {
+void Tailoring::buildHints() {
     for (int k = 0; k < kPins; ++k) {
-        markHands_[k] = addSprite(this, kHand, kPinMarks[k] + kHandAbove, kHandZ, false);
+        markHands_[k] = addSprite(&scene_, kHand, kPinMarks[k] + kHandAbove, kHandZ, Visibility::Hidden);
         startPointing(markHands_[k]);
     }
     for (int d = 0; d < kSpots; ++d) {
-        spotHands_[d] = addSprite(this, kHand, kDirtSpots[d] + kHandAbove, kHandZ);
+        spotHands_[d] = addSprite(&scene_, kHand, kDirtSpots[d] + kHandAbove, kHandZ);
         startPointing(spotHands_[d]);
     }
 }
 
-void TailoringScene::buildDecorations() {
+void Tailoring::buildDecorations() {
     for (int i = 0; i < layout_.categories; ++i) {
         const int c = layout_.layerOrder[i];
         const ItemLayer& layer = layout_.layers[c - 1];
-        layers_[c - 1] = addSprite(this, layer.picture, layer.at, layer.z, false);
+        layers_[c - 1] = addSprite(&scene_, layer.picture, layer.at, layer.z, Visibility::Hidden);
     }
     panels_.buildCopies();
     panels_.buildButtons();
 }
 
-void TailoringScene::buildEffects() {
+void Tailoring::buildEffects() {
     for (int k = 0; k < kPins; ++k)
-        cornerSparkles_[k] = addEffect(this, kCornerSparkle, kPinMarks[k], layout_.cornerSparkleZ);
+        cornerSparkles_[k] = addEffect(&scene_, kCornerSparkle, kPinMarks[k], layout_.cornerSparkleZ);
     snipEffect_ = addEffect(scissors_, kSnipEffect, kSnipEffectAt, kToolEffectZ);
     puffEffect_ = addEffect(spray_, kPuffEffect, kPuffEffectAt, kToolEffectZ);
     puffEffect_->setRotation(kPuffTurn);
@@ -159,12 +185,12 @@ void TailoringScene::buildEffects() {
 
 // --- Touch began -------------------------------------------------------------------------------------
 
-void TailoringScene::onTouchBegan(Point at) {
+void Tailoring::touchBegan(Point at) {
     takeTools(at);
     panels_.touchBegan(at);
 }
 
-void TailoringScene::takeTools(Point at) {
+void Tailoring::takeTools(Point at) {
     scissorsRect_ = scissors_->boundingBox();
     ironRect_ = iron_->boundingBox();
     sprayRect_ = spray_->boundingBox();
@@ -174,40 +200,40 @@ void TailoringScene::takeTools(Point at) {
     // The cloth is cut once it is clean and pinned; a tap after the last cut would snip for ever
     // and stop the scissors' way home, and one while the scene leaves would snip over the next.
     if (scissorsRect_.containsPoint(at) && !scissorsBusy_ && pinsDone_ && ironDone_ && nextCut() != 0 &&
-        !isLeaving())
+        !frame_.isLeaving())
         startCut();
 }
 
-void TailoringScene::takeSpray(Point at) {
-    if (!sprayRect_.containsPoint(at) || sprayHeld_ || isBusy() || sprayDone_) return;
+void Tailoring::takeSpray(Point at) {
+    if (!sprayRect_.containsPoint(at) || sprayHeld_ || frame_.isBusy() || sprayDone_) return;
     pickUp(spray_, sprayHeld_);
 }
 
-void TailoringScene::takeIron(Point at) {
-    if (!ironRect_.containsPoint(at) || ironHeld_ || ironDone_ || isBusy() || !sprayDone_) return;
+void Tailoring::takeIron(Point at) {
+    if (!ironRect_.containsPoint(at) || ironHeld_ || ironDone_ || frame_.isBusy() || !sprayDone_) return;
     pickUp(iron_, ironHeld_);
     spotHands_[1]->setVisible(true);
 }
 
 // A tool in the hand stands still at full size.
-void TailoringScene::pickUp(Sprite* tool, bool& held) {
+void Tailoring::pickUp(Sprite* tool, bool& held) {
     audio().playEffect(kClick);
     held = true;
-    setBusy();
+    frame_.setBusy();
     tool->stopAllActions();
     tool->setRotation(0);
     tool->setScale(1);
 }
 
-void TailoringScene::takePin(Point at) {
+void Tailoring::takePin(Point at) {
     if (layout_.pinsWaitForIroning && !ironDone_) return;
     for (int k = 0; k < kPins; ++k) {
         pinRects_[k] = pins_[k]->boundingBox();
-        if (pinPlaced_[k] || !pinRects_[k].containsPoint(at) || pinHeld_ || isBusy() || pinsDone_) continue;
+        if (pinPlaced_[k] || !pinRects_[k].containsPoint(at) || pinHeld_ || frame_.isBusy() || pinsDone_) continue;
         audio().playEffect(kClick);
         heldPin_ = k;
         pinHeld_ = true;
-        setBusy();
+        frame_.setBusy();
         pins_[k]->setVisible(true);
         pinButton_->stopAllActions();
         markHands_[k]->setVisible(true);
@@ -217,20 +243,20 @@ void TailoringScene::takePin(Point at) {
 
 // --- Decorating --------------------------------------------------------------------------------------
 
-std::string TailoringScene::copyPicture(int category, int slot) const {
+std::string Tailoring::copyPicture(int category, int slot) const {
     return numbered(layout_.decorationPrefixes[category], slot + 1);
 }
 
-void TailoringScene::applyItem(int category, int slot) {
+void Tailoring::applyItem(int category, int slot) {
     Sprite* layer = layers_[category];
     if (!layer->isVisible()) layer->setVisible(true);
-    cheerDecoration(category + 1);
+    callbacks_.cheerDecoration(category + 1);
     Animations::changetexture(layer, copyPicture(category, slot));
 }
 
 // --- Touch ended ---------------------------------------------------------------------------------------
 
-void TailoringScene::onTouchEnded(Point) {
+void Tailoring::touchEnded(Point) {
     if (ironHeld_) {
         ironHeld_ = false;
         letGo(iron_, kIronTray, kSmallToolPulse);
@@ -243,7 +269,7 @@ void TailoringScene::onTouchEnded(Point) {
         pinHeld_ = false;
         const int k = heldPin_;
         pins_[k]->runAction(seq(moveTo(kReturnSec, kPinRest), call([this, k] {
-                                    clearBusy();
+                                    frame_.clearBusy();
                                     startHintPulse(pinButton_, kBigToolPulse);
                                     pins_[k]->setVisible(false);
                                     markHands_[k]->setVisible(false);
@@ -253,15 +279,15 @@ void TailoringScene::onTouchEnded(Point) {
 
 // A tool that keeps its hint while it is held (the needle) drops it here, so letting it go again
 // and again does not pile hints up.
-void TailoringScene::letGo(Sprite* tool, Point rest, HintPulse pulse) {
+void Tailoring::letGo(Sprite* tool, Point rest, HintPulse pulse) {
     tool->runAction(seq(moveTo(kReturnSec, rest), call([this, tool, pulse] {
-                            clearBusy();
+                            frame_.clearBusy();
                             tool->stopAllActions();
                             startHintPulse(tool, pulse);
                         })));
 }
 
-void TailoringScene::onLeaving() {
+void Tailoring::leaving() {
     if (!scissorsBusy_) return;
     for (int id : snipSounds_) audio().stopEffect(id);
 }

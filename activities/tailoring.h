@@ -1,10 +1,11 @@
 #pragma once
 // The tailoring the dress and the bag share: a dirty, wrinkled piece of cloth is sprayed clean at
 // three spots, ironed, pinned at four corners and cut four times, then decorated from item
-// panels. A scene derives from TailoringScene with its rows of values, builds from the pieces
-// below in its own drawing order, and adds what only it does: how the table is cleared once the
-// tools have left, and how an applied item is cheered.
+// panels. A scene holds one Tailoring with its rows of values, builds from the pieces below in its
+// own drawing order, and answers TailoringCallbacks with what only it does: how the table is
+// cleared once the tools have left, and how an applied item is cheered.
 #include <array>
+#include <functional>
 
 #include "activities/item_panels.h"
 #include "activities/tailoring_layout.h"
@@ -28,39 +29,19 @@ engine::ActionPtr followCut(const CutPath& cut, engine::ActionPtr then);
 
 }  // namespace tailoring
 
-class TailoringScene : public ActivityFrame, protected ItemPanels::Owner {
-public:
-    // What tests look at; numbers count from 1.
-    engine::Sprite* spray() const { return spray_; }
-    engine::Sprite* iron() const { return iron_; }
-    engine::Sprite* pinButton() const { return pinButton_; }
-    engine::Sprite* scissors() const { return scissors_; }
-    engine::Sprite* wrinkle() const { return wrinkle_; }
-    engine::Sprite* clothPiece(int n) const { return cloth_[n - 1]; }  // 1..5
-    engine::Sprite* dirt(int d) const { return dirt_[d - 1]; }         // 1..3
-    engine::Sprite* pin(int k) const { return pins_[k - 1]; }          // 1..4
-    engine::Sprite* pinMark(int k) const { return marks_[k - 1]; }
-    engine::Sprite* markHand(int k) const { return markHands_[k - 1]; }
-    engine::Sprite* spotHand(int d) const { return spotHands_[d - 1]; }
-    engine::Sprite* categoryButton(int c) const { return panels_.categoryButton(c - 1); }
-    engine::Sprite* itemButton(int c, int n) const { return panels_.itemButton(c - 1, n - 1); }  // n 1..6
-    engine::Sprite* layer(int c) const { return layers_[c - 1]; }
-    engine::Sprite* flyingCopy() const { return panels_.flyingCopy(0); }
-    engine::ParticleSystem* snipEffect() const { return snipEffect_; }
-    engine::ParticleSystem* puffEffect() const { return puffEffect_; }
-    int wrinkleCounter() const { return wrinkleCounter_; }
-    bool isSprayDone() const { return sprayDone_; }
-    bool isIronDone() const { return ironDone_; }
-    bool isSpotCleaned(int d) const { return spotCleaned_[d - 1]; }
-    bool isPinPlaced(int k) const { return pinPlaced_[k - 1]; }
-    bool arePinsDone() const { return pinsDone_; }
-    bool areScissorsBusy() const { return scissorsBusy_; }
-    int nextCut() const;  // 1..4, 0 once the fourth has ended
-    bool isOpen(int c) const { return panels_.isOpen(c - 1); }
-    bool isApplied(int c) const { return panels_.isApplied(c - 1); }
+// What the dress and the bag do their own way.
+struct TailoringCallbacks {
+    std::function<void()> toolsGone;              // the four tools have left the table
+    std::function<void(int c)> cheerDecoration;  // the chosen item of category c (1..) is on its layer
+};
 
-protected:
-    TailoringScene(const ActivityConfig& frame, const tailoring::TailoringLayout& layout, const ItemPanelsLayout& panels);
+class Tailoring {
+public:
+    // The tailoring's nodes go into `scene`; the busy flag, coins and sparkle are the frame's.
+    Tailoring(engine::Layer& scene, ActivityFrame& frame, const tailoring::TailoringLayout& layout,
+              const ItemPanelsLayout& panels, TailoringCallbacks callbacks);
+    Tailoring(const Tailoring&) = delete;
+    Tailoring& operator=(const Tailoring&) = delete;
 
     // --- Building, in the drawing order of the scene ------------------------------------------------
     void buildTools();  // bar, background, wrinkle, iron, scissors, spray, pin button
@@ -71,35 +52,52 @@ protected:
     void buildEffects();
 
     // --- Touches: the four tools, then the item panels ------------------------------------------------
-    void onTouchBegan(engine::Point at) override;
-    void onTouchMoved(engine::Point at) override;
-    void onTouchEnded(engine::Point at) override;
+    void touchBegan(engine::Point at);
+    void touchMoved(engine::Point at);
+    void touchEnded(engine::Point at);
     void takeTools(engine::Point at);
     // A tool let go goes back to rest and hints again; the progress made stays.
     void letGo(engine::Sprite* tool, engine::Point rest, tailoring::HintPulse pulse);
     // A cut under way when the scene leaves would snip on over the next screen.
-    void onLeaving() override;
+    void leaving();
 
-    // --- The scene's part ----------------------------------------------------------------------------
-    // The four tools have left the table.
-    virtual void toolsGone() = 0;
-    // The chosen item of category c (1..) has landed on its layer.
-    virtual void cheerDecoration(int c) = 0;
+    ItemPanels& panels() { return panels_; }
+    const ItemPanels& panels() const { return panels_; }
 
-    // Nodes the scenes' own steps use.
-    engine::Sprite* spray_ = nullptr;
-    engine::Sprite* iron_ = nullptr;
-    engine::Sprite* pinButton_ = nullptr;
-    engine::Sprite* scissors_ = nullptr;
-    std::array<engine::Sprite*, tailoring::kClothPieces> cloth_{};  // by piece number - 1
-    std::array<engine::Sprite*, tailoring::kSpots> spotHands_{};
-    std::array<engine::ParticleSystem*, tailoring::kPins> cornerSparkles_{};
-    ItemPanels panels_;
+    // What the scenes and tests look at; numbers count from 1.
+    engine::Sprite* spray() const { return spray_; }
+    engine::Sprite* iron() const { return iron_; }
+    engine::Sprite* pinButton() const { return pinButton_; }
+    engine::Sprite* scissors() const { return scissors_; }
+    engine::Sprite* wrinkle() const { return wrinkle_; }
+    engine::Sprite* clothPiece(int n) const;  // 1..5
+    engine::Sprite* dirt(int d) const;        // 1..3
+    engine::Sprite* pin(int k) const;         // 1..4
+    engine::Sprite* pinMark(int k) const;
+    engine::Sprite* markHand(int k) const;
+    engine::Sprite* spotHand(int d) const;
+    engine::ParticleSystem* cornerSparkle(int k) const;  // 1..4
+    engine::Sprite* categoryButton(int c) const { return panels_.categoryButton(c - 1); }
+    engine::Sprite* itemButton(int c, int n) const { return panels_.itemButton(c - 1, n - 1); }  // n 1..6
+    engine::Sprite* layer(int c) const;
+    engine::Sprite* flyingCopy() const { return panels_.flyingCopy(0); }
+    engine::ParticleSystem* snipEffect() const { return snipEffect_; }
+    engine::ParticleSystem* puffEffect() const { return puffEffect_; }
+    int wrinkleCounter() const { return wrinkleCounter_; }
+    bool isSprayDone() const { return sprayDone_; }
+    bool isIronDone() const { return ironDone_; }
+    bool isSpotCleaned(int d) const;
+    bool isPinPlaced(int k) const;
+    bool arePinsDone() const { return pinsDone_; }
+    bool areScissorsBusy() const { return scissorsBusy_; }
+    int nextCut() const;  // 1..4, 0 once the fourth has ended
+    bool isOpen(int c) const { return panels_.isOpen(c - 1); }
+    bool isApplied(int c) const { return panels_.isApplied(c - 1); }
 
 private:
-    // ItemPanels::Owner
-    std::string copyPicture(int category, int slot) const override;
-    void applyItem(int category, int slot) override;
+    // The item panels' choice: the copy shows the decoration, and lands on its layer.
+    std::string copyPicture(int category, int slot) const;
+    void applyItem(int category, int slot);
 
     // Touch began, one test per tool.
     void takeSpray(engine::Point at);
@@ -122,6 +120,18 @@ private:
     void cleanUpA();
     void cleanUpB();
 
+    engine::Layer& scene_;
+    ActivityFrame& frame_;
+    const TailoringCallbacks callbacks_;
+    ItemPanels panels_;
+
+    engine::Sprite* spray_ = nullptr;
+    engine::Sprite* iron_ = nullptr;
+    engine::Sprite* pinButton_ = nullptr;
+    engine::Sprite* scissors_ = nullptr;
+    std::array<engine::Sprite*, tailoring::kClothPieces> cloth_{};  // by piece number - 1
+    std::array<engine::Sprite*, tailoring::kSpots> spotHands_{};
+    std::array<engine::ParticleSystem*, tailoring::kPins> cornerSparkles_{};
     const tailoring::TailoringLayout& layout_;
 
     engine::Sprite* wrinkle_ = nullptr;

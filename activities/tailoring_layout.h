@@ -11,6 +11,7 @@
 
 namespace tailoring {
 
+using engine::kCanvasCentre;
 using engine::Point;
 
 // --- Hints -------------------------------------------------------------------------------------------
@@ -36,7 +37,6 @@ inline constexpr float kHandNudgeSec = 0.5f;
 inline constexpr float kHandRestSec = 0.5f;
 
 // --- Fixed points --------------------------------------------------------------------------------------
-inline constexpr Point kCentre{320, 548};
 inline constexpr Point kDirtAt{320, 648};  // the dirt overlays are full pictures
 inline constexpr int kSpots = 3;
 inline constexpr std::array<Point, kSpots> kDirtSpots = {{{270, 648}, {490, 488}, {490, 648}}};

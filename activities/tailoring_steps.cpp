@@ -13,7 +13,7 @@
 using namespace engine;
 using namespace tailoring;
 
-void TailoringScene::onTouchMoved(Point at) {
+void Tailoring::touchMoved(Point at) {
     if (ironHeld_) ironOver(at);
     if (sprayHeld_) sprayOver(at);
     if (pinHeld_) pinOver(at);
@@ -22,7 +22,7 @@ void TailoringScene::onTouchMoved(Point at) {
 // --- Step 1: spraying -------------------------------------------------------------------------------
 
 // The spots are cleaned in order; the spray leaves the finger at the first one it reaches.
-void TailoringScene::sprayOver(Point at) {
+void Tailoring::sprayOver(Point at) {
     spray_->setPosition(at + kGrip);
     for (int d = 0; d < kSpots; ++d) {
         const bool isNext = !spotCleaned_[d] && (d == 0 || spotCleaned_[d - 1]);
@@ -38,8 +38,8 @@ void TailoringScene::sprayOver(Point at) {
     }
 }
 
-void TailoringScene::spotEnd(int d) {
-    clearBusy();
+void Tailoring::spotEnd(int d) {
+    frame_.clearBusy();
     dirt_[d]->setPosition(kCleanedDirtAway);
     dirtRects_[d] = dirt_[d]->boundingBox();
     spotCleaned_[d] = true;
@@ -55,12 +55,12 @@ void TailoringScene::spotEnd(int d) {
 
 // --- Step 2: ironing ----------------------------------------------------------------------------------
 
-void TailoringScene::ironOver(Point at) {
+void Tailoring::ironOver(Point at) {
     iron_->setPosition(at + kGrip);
     if (!wrinkleRect_.containsPoint(at)) return;
     wrinkleCounter_ -= layout_.wrinkleStep;
     wrinkle_->setOpacity(static_cast<uint8_t>(std::clamp(wrinkleCounter_, 0, kWrinkleFull)));
-    sparkleEffect()->setPosition(kIronSparkleAt);
+    frame_.sparkleEffect()->setPosition(kIronSparkleAt);
     spotHands_[1]->setVisible(false);
     ironSoundCounter_ += kIronSoundStep;
     if (ironSoundCounter_ % layout_.ironSoundEvery == 0) audio().playEffect(kIronSound);
@@ -71,8 +71,8 @@ void TailoringScene::ironOver(Point at) {
     ironDone_ = true;
     wrinkle_->setPosition(kSmoothWrinkleAway);
     wrinkleRect_ = wrinkle_->boundingBox();
-    MyClass::Sparking(sparkleEffect(), kSparkCheers);
-    award(kIronCoins);
+    MyClass::Sparking(frame_.sparkleEffect(), kSparkCheers);
+    frame_.award(kIronCoins);
     ironHeld_ = false;  // busy until the iron is back on the tray
     iron_->runAction(seq(delay(kIronLingerSec), moveTo(kIronHomeSec, kIronTray), call([this] { ironingEnd(); })));
     iron_->runAction(seq(delay(kIronLingerSec), scaleTo(kIronHomeSec, kToolScale)));
@@ -81,10 +81,10 @@ void TailoringScene::ironOver(Point at) {
 // The marks fade in even where pins already stand; those marks stay hidden. Where the pins
 // went on first, the scissors have waited for the ironing and now hint; the pin button, with
 // nothing left to give, does not.
-void TailoringScene::ironingEnd() {
+void Tailoring::ironingEnd() {
     if (marksFaded_) return;
     marksFaded_ = true;
-    clearBusy();
+    frame_.clearBusy();
     hintScissors();
     for (int k = 0; k < kPins; ++k) {
         const bool hints = layout_.pinButtonHintsAfterMarks && k == kLastMarkToFade;
@@ -98,37 +98,37 @@ void TailoringScene::ironingEnd() {
 
 // --- Step 3: pinning ----------------------------------------------------------------------------------
 
-void TailoringScene::pinOver(Point at) {
+void Tailoring::pinOver(Point at) {
     const int k = heldPin_;
     pins_[k]->setPosition(at);
     if (!markRects_[k].containsPoint(at)) return;
-    sparkleEffect()->setPosition(kPinMarks[k]);
+    frame_.sparkleEffect()->setPosition(kPinMarks[k]);
     markHands_[k]->setVisible(false);
     pinHeld_ = false;
     pins_[k]->runAction(settlePin(pins_[k], kPinMarks[k], call([this, k] { pinPlaced(k); })));
     const bool last = std::count(pinPlaced_.begin(), pinPlaced_.end(), true) == kPins - 1;
     if (!last) return;
     pinsDone_ = true;
-    clearBusy();
-    runAction(seq(delay(kPinsCompleteSec), call([this] { pinsComplete(); })));
+    frame_.clearBusy();
+    scene_.runAction(seq(delay(kPinsCompleteSec), call([this] { pinsComplete(); })));
 }
 
-void TailoringScene::pinPlaced(int k) {
-    MyClass::Sparking(sparkleEffect(), kSparkCheers);
+void Tailoring::pinPlaced(int k) {
+    MyClass::Sparking(frame_.sparkleEffect(), kSparkCheers);
     marks_[k]->setVisible(false);
-    award(kPinCoins);
-    clearBusy();
+    frame_.award(kPinCoins);
+    frame_.clearBusy();
     pinPlaced_[k] = true;
 }
 
-void TailoringScene::pinsComplete() {
+void Tailoring::pinsComplete() {
     audio().playEffect(kSparkSound);
     hintScissors();
 }
 
 // The scissors hint only once they cut, after the pins and the ironing, and not once a quick tap
 // has started the first cut.
-void TailoringScene::hintScissors() {
+void Tailoring::hintScissors() {
     if (pinsDone_ && ironDone_ && !scissorsBusy_ && nextCut() == 1) startHint(scissors_, layout_.scissorsHint);
 }
 
@@ -136,7 +136,7 @@ void TailoringScene::hintScissors() {
 
 // Where the first cut keeps the scissors' hint, it rocks them on their path until its end stops
 // all their actions.
-void TailoringScene::startCut() {
+void Tailoring::startCut() {
     scissorsBusy_ = true;
     snipSounds_[0] = audio().playEffect(kSnipSound, true);
     if (layout_.cutStopsHint) {
@@ -152,20 +152,20 @@ void TailoringScene::startCut() {
     snipEffect_->resetSystem();
 }
 
-void TailoringScene::slideScrap(int cut) {
+void Tailoring::slideScrap(int cut) {
     const Scrap& s = layout_.scraps[cut - 1];
     cloth_[s.piece - 1]->runAction(moveBy(kScrapSlideSec, s.pieceBy));
     for (int pin : s.pins)
         if (pin != 0) pins_[pin - 1]->runAction(moveBy(kScrapSlideSec, s.pinBy));
 }
 
-void TailoringScene::cutEnd(int cut) {
+void Tailoring::cutEnd(int cut) {
     scissorsBusy_ = false;
     slideScrap(cut);
     scissors_->stopAllActions();
     if (layout_.cutSquaresScissors[cut - 1]) scissors_->setRotation(0);
     audio().stopAllEffects();
-    award(kCutCoins);
+    frame_.award(kCutCoins);
     snipEffect_->stopSystem();
     cutStepSelector_[cut - 1] = false;
     cutStepSelector_[cut] = true;
@@ -173,14 +173,14 @@ void TailoringScene::cutEnd(int cut) {
 
 // The last scrap falls away and the scissors go home still snipping, silently. The snipping
 // sound stops before the cheer, so the cheer is heard.
-void TailoringScene::lastCutEnd() {
+void Tailoring::lastCutEnd() {
     scissorsBusy_ = false;
     audio().stopAllEffects();
-    MyClass::Sparking(sparkleEffect(), kSparkCheers);
+    MyClass::Sparking(frame_.sparkleEffect(), kSparkCheers);
     slideScrap(kCuts);
     cutStepSelector_.fill(false);
     snipEffect_->stopSystem();
-    award(kCutCoins);
+    frame_.award(kCutCoins);
     scissors_->runAction(seq(moveTo(kScissorsHomeSec, layout_.scissorsHome), delay(kScissorsRestSec),
                              call([this] { cleanUpA(); })));
     scissors_->setRotation(0);
@@ -189,7 +189,7 @@ void TailoringScene::lastCutEnd() {
 // --- Clean-up -------------------------------------------------------------------------------------------
 
 // As at the last cut: silence first, then the sparkle's sound.
-void TailoringScene::cleanUpA() {
+void Tailoring::cleanUpA() {
     for (ParticleSystem* sparkle : cornerSparkles_) sparkle->resetSystem();
     scissors_->stopAllActions();
     audio().stopAllEffects();
@@ -204,11 +204,11 @@ void TailoringScene::cleanUpA() {
     }
 }
 
-void TailoringScene::cleanUpB() {
+void Tailoring::cleanUpB() {
     for (ParticleSystem* sparkle : cornerSparkles_) sparkle->stopSystem();
     auto leave = [](float waitSec) { return seq(delay(waitSec), moveTo(kToolLeaveSec, kToolsAway)); };
     spray_->runAction(leave(kSprayLeaveSec));
     iron_->runAction(leave(kIronLeaveSec));
     pinButton_->runAction(leave(kPinButtonLeaveSec));
-    scissors_->runAction(seq(leave(kScissorsLeaveSec), call([this] { toolsGone(); })));
+    scissors_->runAction(seq(leave(kScissorsLeaveSec), call([this] { callbacks_.toolsGone(); })));
 }

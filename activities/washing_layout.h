@@ -19,7 +19,6 @@ inline constexpr ActivityConfig kFrame = [] {
     ActivityConfig row = kWashingRow;
     row.finishAt = Point{-110, 748};  // never shown: the hair scene finishes the section
     row.offersMiniGames = false;
-    row.playAgainScene = "Scene_Washing";
     row.unlockRows = UnlockRows{keys::kHairsRow, keys::kPinRow};
     return row;
 }();

@@ -1,5 +1,5 @@
 // The hair steps of the washing: what each touch movement of a held tool does to its target, and
-// what follows when the target is done. The face steps and the plucking are GroomingScene's.
+// what follows when the target is done. The face steps and the plucking are Grooming's.
 #include <algorithm>
 
 #include "activities/scene_hairs.h"
@@ -24,9 +24,9 @@ bool all(const std::array<bool, N>& flags) {
 
 }  // namespace
 
-void Scene_Washing::onTouchMoved(Point at) {
-    for (const HeldTool* t : {&scrub_, &rinse_, &dryHair_}) follow(*t, at);
-    GroomingScene::onTouchMoved(at);
+void Scene_Washing::touchMoved(Point at) {
+    for (const HeldTool* t : {&scrub_, &rinse_, &dryHair_}) grooming_.follow(*t, at);
+    grooming_.touchMoved(at);
     if (scrub_.held) foamHair(at);
     if (rinse_.held) rinseHair(at);
     if (dryHair_.held) dryHair(at);
@@ -37,7 +37,7 @@ void Scene_Washing::onTouchMoved(Point at) {
 void Scene_Washing::onFaceDried() {
     shampoo_.sprite->runAction(entrance(kAfterFaceEntrance, kShampooHome));
     shower()->runAction(entrance(kAfterFaceEntrance, kShowerHome));
-    towel()->runAction(entrance(kAfterFaceEntrance, kTowelHome));
+    grooming_.towel()->runAction(entrance(kAfterFaceEntrance, kTowelHome));
 }
 
 // --- Step 5: scrub the hair into foam ---------------------------------------------------------------
@@ -46,7 +46,7 @@ void Scene_Washing::foamHair(Point at) {
     for (int b = 0; b < kBubbleCount; ++b) {
         if (!bubbleArea_[b].containsPoint(at)) continue;
         bubbleLevel_[b].hit();
-        rubCounter_.rubSoundingFirst(kBubbleSoundEvery, kSoapSound);
+        grooming_.rubCounter().rubSoundingFirst(kBubbleSoundEvery, kSoapSound);
         if (bubbleLevel_[b].hasPassed()) {
             bubbleLevel_[b].settle();
             bubbleFoamed_[b] = true;
@@ -54,14 +54,14 @@ void Scene_Washing::foamHair(Point at) {
         bubbleLevel_[b].show();
     }
     if (!scrub_.held || !all(bubbleFoamed_)) return;
-    MyClass::Sparking(sparkleEffect(), kSparkCheers);
-    clearBusy();
+    MyClass::Sparking(frame_.sparkleEffect(), kSparkCheers);
+    frame_.clearBusy();
     scrub_.held = false;
     hairFoamed_ = true;
     scrub_.sprite->setPosition(kScrubPadRest);
     for (Sprite* dirt : hairDirt_) dirt->setOpacity(0);
     invite(shower());
-    award(kHairCoins);
+    frame_.award(kHairCoins);
 }
 
 // --- Step 6: rinse the hair foam -------------------------------------------------------------------
@@ -70,7 +70,7 @@ void Scene_Washing::rinseHair(Point at) {
     for (int b = 0; b < kBubbleCount; ++b) {
         if (!bubbleArea_[b].containsPoint(at)) continue;
         rinseLevel_[b].hit();
-        rubCounter_.rubSoundingFirst(kBubbleSoundEvery, kShowerSound);
+        grooming_.rubCounter().rubSoundingFirst(kBubbleSoundEvery, kShowerSound);
         for (Sprite* drip : drips_) drip->setOpacity(kFull);
         if (rinseLevel_[b].hasPassed()) {
             rinseLevel_[b].settle();
@@ -80,15 +80,15 @@ void Scene_Washing::rinseHair(Point at) {
     }
     if (!rinse_.held || !all(bubbleRinsed_)) return;
     spray()->stopSystem();
-    MyClass::Sparking(sparkleEffect(), kSparkCheers);
+    MyClass::Sparking(frame_.sparkleEffect(), kSparkCheers);
     rinse_.held = false;
-    clearBusy();
+    frame_.clearBusy();
     hairRinsed_ = true;
     scrub_.sprite->setPosition(kScrubPadRest);
-    invite(towel());
+    invite(grooming_.towel());
     shower()->runAction(seq(delay(kShowerBackWaitSec), moveTo(kShowerBackSec, kShowerHome)));
     hairDripping_.start();
-    award(kHairCoins);
+    frame_.award(kHairCoins);
 }
 
 // --- Step 7: dry the dripping hair ---------------------------------------------------------------------
@@ -102,7 +102,7 @@ void Scene_Washing::dryHair(Point at) {
     for (int j = 0; j < kDripCount; ++j) {
         dripLevel_[j].hit();
         dripLevel_[j].show();
-        rubCounter_.rub(kDripSoundEvery, kTowelSound);
+        grooming_.rubCounter().rub(kDripSoundEvery, kTowelSound);
         if (!dripDry_[j] && dripLevel_[j].hasPassed()) {
             dripLevel_[j].settle();
             dripLevel_[j].show();
@@ -111,27 +111,27 @@ void Scene_Washing::dryHair(Point at) {
         }
     }
     if (driedNow > 0) {
-        MyClass::Sparking(sparkleEffect(), kSparkCheers);
-        award(kDripCoins * driedNow);
+        MyClass::Sparking(frame_.sparkleEffect(), kSparkCheers);
+        frame_.award(kDripCoins * driedNow);
     }
     if (!dryHair_.held || driedNow == 0 || !all(dripDry_)) return;
     dryHair_.held = false;
     hairDrying_ = true;
-    clearBusy();
-    towel()->runAction(
+    frame_.clearBusy();
+    grooming_.towel()->runAction(
         seq(delay(kTowelHomeWaitSec), moveTo(kTowelHomeSec, kTowelHome), call([this] { sendToolRowAway(); })));
 }
 
 void Scene_Washing::sendToolRowAway() {
-    towel()->runAction(seq(delay(kTowelLeaveWaitSec), moveTo(kRowLeaveSec, kTowelOut)));
+    grooming_.towel()->runAction(seq(delay(kTowelLeaveWaitSec), moveTo(kRowLeaveSec, kTowelOut)));
     shower()->runAction(seq(delay(kShowerLeaveWaitSec), moveTo(kRowLeaveSec, kShowerOut)));
     shampoo_.sprite->runAction(seq(delay(kShampooLeaveWaitSec), moveTo(kRowLeaveSec, kShampooOut), call([this] {
                                        hairDried_ = true;
-                                       tweezers()->runAction(
+                                       grooming_.tweezers()->runAction(
                                            seq(delay(kTweezersInWaitSec), moveTo(kTweezersInSec, kTweezersHome)));
                                    })));
 }
 
 // --- After the second eyebrow hair: the hair styling ---------------------------------------------------
 
-void Scene_Washing::afterLastPluck() { replaceWith(Scene_Hairs::createScene(), kHandOverFadeSec); }
+void Scene_Washing::afterLastPluck() { frame_.replaceWith(Scene_Hairs::createScene(), kHandOverFadeSec); }

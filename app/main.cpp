@@ -2,12 +2,13 @@
 #include <cstdio>
 #include <string>
 
-#include "app/music_state.h"
 #include "app/scene_registry.h"
 #include "app/scene_splash.h"
-#include "engine/headless/automation_options.h"
+#include "app/shell.h"
+#include "engine/automation/automation_options.h"
 #include "engine/sdl/runtime.h"
 #include "engine/services/host.h"
+#include "kit/music_state.h"
 
 namespace {
 
@@ -17,7 +18,10 @@ constexpr double kFrameSec = 1.0 / 60;
 // The application object: one per process; every launch starts with music on.
 class AtelierApp {
 public:
-    AtelierApp() { setMusicState(1); }
+    AtelierApp() {
+        setMusicState(1);
+        installShell();
+    }
 
     // Start-up, once the runtime stands: the advertisement service first, then the canvas and the
     // frame rate, then the first screen.

@@ -21,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Point kCentre{320, 548};
 constexpr std::string_view kClick = "m_click.mp3";
 
 // The seven days: coins paid and where each sits on the ring, clockwise from the top.
@@ -68,7 +67,7 @@ bool Scene_DailyBonus::init() {
 
     for (std::string_view file : {kBackground, kTitle, kRing}) {
         auto sprite = Sprite::create(file);
-        sprite->setPosition(kCentre);
+        sprite->setPosition(kCanvasCentre);
         addChild(std::move(sprite), 0);
     }
     for (int i = 0; i < kDays; ++i) {
@@ -85,7 +84,7 @@ bool Scene_DailyBonus::init() {
     label->setPosition(kLabelAt);
     label_ = addChild(std::move(label), kLabelZ);
     auto coin = Sprite::create(kCoin);
-    coin->setPosition(kCentre);
+    coin->setPosition(kCanvasCentre);
     coin_ = addChild(std::move(coin), kCoinZ);
 
     auto menu = Menu::create();

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "app/music_state.h"
+#include "kit/music_state.h"
 #include "app/scene_daily_bonus.h"
 #include "app/scene_selection.h"
 #include "bridge/private_message.h"
@@ -22,7 +22,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Point kCentre{320, 548};
 constexpr std::string_view kClick = "m_click.mp3";
 constexpr std::string_view kMusic = "m_bg.mp3";
 constexpr float kFadeSec = 1.0f;
@@ -122,7 +121,7 @@ bool Scene_Home::init() {
     buildExitDialog();
 
     auto background = Sprite::create(kBackground);
-    background->setPosition(kCentre);
+    background->setPosition(kCanvasCentre);
     addChild(std::move(background), 0);
 
     buildButtons();
@@ -148,13 +147,13 @@ bool Scene_Home::init() {
 
 void Scene_Home::buildExitDialog() {
     auto dim = Sprite::create(kDim);
-    dim->setPosition(kCentre);
+    dim->setPosition(kCanvasCentre);
     dim->setOpacity(kDimOpacity);
     dim->setVisible(false);
     dim_ = addChild(std::move(dim), kDimZ);
 
     auto panel = Sprite::create(kPanel);
-    panel->setPosition(kCentre);
+    panel->setPosition(kCanvasCentre);
     panel->setVisible(false);
     panel_ = addChild(std::move(panel), kPanelZ);
 
@@ -217,7 +216,7 @@ void Scene_Home::buildCharacter() {
     eyes->setPosition(kEyesAt);
     MyClass::eyeOpenClose(eyes.get(), std::string(kEyesOpen), std::string(kEyesClosed));
     eyes_ = character->addChild(std::move(eyes));
-    character->runAction(seq(delay(kCharacterWaitSec), moveTo(kCharacterInSec, kCentre),
+    character->runAction(seq(delay(kCharacterWaitSec), moveTo(kCharacterInSec, kCanvasCentre),
                              moveBy(kBumpSec, kCharacterBump), moveBy(kBumpSec, kCharacterBump * -1)));
     character->runAction(repeatForever(seq(rotateTo(kSwaySec, -kSwayDegrees), rotateTo(kSwaySec, kSwayDegrees))));
     character_ = addChild(std::move(character), 0);
@@ -248,7 +247,7 @@ void Scene_Home::countPlayedDay() {
 void Scene_Home::dropLetter() {
     ++letterIndex_;
     if (letterIndex_ >= static_cast<int>(letters_.size())) return;
-    letters_[letterIndex_]->runAction(seq(moveTo(kLetterDropSec, kCentre), call([] { audio().playEffect(kLetterSound); }),
+    letters_[letterIndex_]->runAction(seq(moveTo(kLetterDropSec, kCanvasCentre), call([] { audio().playEffect(kLetterSound); }),
                                           moveBy(kBumpSec, kLetterBounce), moveBy(kBumpSec, kLetterBounce * -1)));
 }
 

@@ -3,7 +3,12 @@
 #include <array>
 #include <string_view>
 
-#include "app/scene_registry.h"
+#include "activities/scene_bag_decoration.h"
+#include "activities/scene_designer.h"
+#include "activities/scene_dress_decoration.h"
+#include "activities/scene_fancy_make_up.h"
+#include "activities/scene_shoes_decoration.h"
+#include "activities/scene_washing.h"
 #include "bridge/private_message.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
@@ -37,9 +42,9 @@ constexpr float kRouteAfterAdSec = 0.5f;
 constexpr float kRouteFadeSec = 0.8f;
 
 // The activity of each section, by stored "level".
-constexpr std::array<std::string_view, 6> kActivities = {
-    "Scene_Designer",         "Scene_Washing",          "Scene_Dress_Decoration",
-    "Scene_Bag_Decoration",   "Scene_Shoes_Decoration", "Scene_FancyMakeUp"};
+constexpr std::array<SceneFactory, 6> kActivities = {
+    &Scene_Designer::createScene,         &Scene_Washing::createScene,          &Scene_Dress_Decoration::createScene,
+    &Scene_Bag_Decoration::createScene,   &Scene_Shoes_Decoration::createScene, &Scene_FancyMakeUp::createScene};
 
 }  // namespace
 
@@ -82,6 +87,5 @@ void Scene_Loading::advance() {
 void Scene_Loading::route() {
     const int32_t level = settings().getInt(keys::kLevel, 0);
     if (level < 0 || level >= static_cast<int32_t>(kActivities.size())) return;
-    // An activity that is not in this build yet starts nothing either.
-    if (auto next = createSceneByName(kActivities[level])) Director::get().replaceScene(std::move(next), kRouteFadeSec);
+    Director::get().replaceScene(kActivities[level](), kRouteFadeSec);
 }

@@ -18,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Point kCentre{320, 548};
 constexpr std::string_view kClick = "m_click.mp3";
 
 // Section buttons: button k stands for "level" k - 1.
@@ -67,7 +66,7 @@ bool Scene_Selection::init() {
     privateMessage("cacheSlot2");
 
     auto background = Sprite::create(kBackground);
-    background->setPosition(kCentre);
+    background->setPosition(kCanvasCentre);
     addChild(std::move(background), 1);
 
     auto character = Sprite::create(kCharacter);
@@ -79,7 +78,7 @@ bool Scene_Selection::init() {
     auto mouth = Sprite::create(kMouth);
     mouth->setPosition(kFaceAt);
     character->addChild(std::move(mouth), 1);
-    character->runAction(seq(moveTo(kCharacterInSec, kCentre), delay(kButtonsAfterCharacterSec),
+    character->runAction(seq(moveTo(kCharacterInSec, kCanvasCentre), delay(kButtonsAfterCharacterSec),
                              call([this] { showButtons(); })));
     addChild(std::move(character), 1);
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "app/scene_registry.h"
+#include "app/scene_home.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
 #include "engine/core/sprite.h"
@@ -30,6 +30,5 @@ bool Scene_Splash::init() {
 }
 
 void Scene_Splash::goHome() {
-    // Until the home screen is registered the splash simply stays.
-    if (auto home = createSceneByName("Scene_Home")) Director::get().replaceScene(std::move(home), kFadeSec);
+    Director::get().replaceScene(Scene_Home::createScene(), kFadeSec);
 }

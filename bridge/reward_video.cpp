@@ -17,8 +17,6 @@ using namespace engine;
 namespace {
 
 constexpr float kStaySec = 0.5f;
-constexpr std::string_view kResponseKey = "test_response";
-constexpr std::string_view kWatched = "video_watched";
 constexpr int32_t kVideoReward = 100;
 constexpr std::string_view kResponseFont = "Arial";
 constexpr float kResponseSize = 24;
@@ -106,7 +104,7 @@ void Reward_Video::gameTestMethod(Node* node, const Value& value) {
     if (!ledger || ledger->unreported <= 0) return;
     --ledger->unreported;
 
-    auto it = report->find(std::string(kResponseKey));
+    auto it = report->find(std::string(engine::kReportKey));
     const std::string text = it != report->end() ? it->second : std::string();
     Reward_Video* scene = videoSceneOnTop();
     if (scene && scene->leaving_) scene = nullptr;
@@ -116,7 +114,7 @@ void Reward_Video::gameTestMethod(Node* node, const Value& value) {
         scene->addChild(std::move(label), kResponseZ);
     }
     Settings& s = settings();
-    if (text == kWatched) {
+    if (text == engine::kVideoWatched) {
         privateMessage("showSlot3");
         s.setBool(keys::kVideoWatched, true);
         // Added, not set: coins already pending stay.

@@ -15,7 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Point kScreenCentre{320, 548};
 constexpr Point kCoinCounter{320, 808};
 
 // Blinks.
@@ -101,9 +100,9 @@ void MyClass::levelComplete(Node* panel, ParticleSystem* effect) {
         effect->stopSystem();
         panel->setScale(0);
         panel->setVisible(true);
-        panel->runAction(together(seq(moveTo(kPanelInSec, kScreenCentre),
+        panel->runAction(together(seq(moveTo(kPanelInSec, kCanvasCentre),
                                       moveTo(kPanelBounceUpSec, kPanelBounce),
-                                      moveTo(kPanelSettleSec, kScreenCentre)),
+                                      moveTo(kPanelSettleSec, kCanvasCentre)),
                                   scaleTo(kPanelInSec, 1)));
     })));
 }
@@ -141,8 +140,8 @@ void MyClass::buyCoins(Node* panel) {
     panel->setScale(0);
     panel->setVisible(true);
     audio().playEffect(kCoinSound);
-    panel->runAction(together(seq(moveTo(kPopupInSec, kScreenCentre), moveTo(kPopupBounceSec, kStoreBounce),
-                                  moveTo(kPopupBounceSec, kScreenCentre)),
+    panel->runAction(together(seq(moveTo(kPopupInSec, kCanvasCentre), moveTo(kPopupBounceSec, kStoreBounce),
+                                  moveTo(kPopupBounceSec, kCanvasCentre)),
                               scaleTo(kPopupInSec, 1)));
 }
 
@@ -150,8 +149,8 @@ void MyClass::miniGameBtn(Node* show, Node* hide) {
     show->setPosition(kOfferStart);
     show->setScale(0);
     show->setVisible(true);
-    show->runAction(together(seq(moveTo(kPopupInSec, kScreenCentre), moveTo(kPopupBounceSec, kOfferBounce),
-                                 moveTo(kPopupBounceSec, kScreenCentre)),
+    show->runAction(together(seq(moveTo(kPopupInSec, kCanvasCentre), moveTo(kPopupBounceSec, kOfferBounce),
+                                 moveTo(kPopupBounceSec, kCanvasCentre)),
                              scaleTo(kPopupInSec, 1)));
     hide->runAction(together(seq(moveBy(kPopupInSec, kFallOut), engine::hide()), scaleTo(kPopupInSec, 0)));
 }

@@ -16,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Point kCentre{320, 548};
 
 // Backdrop, and three layers breathing about the centre at their own pace.
 constexpr std::string_view kBackground = "miniGame/mg_p2_bg.png";
@@ -56,12 +55,6 @@ std::string animalPicture(int k, std::string_view ending) {
     return name.append(std::to_string(k + 1)).append(ending);
 }
 
-Sprite* addSprite(Node* parent, std::string_view file, Point at, int z) {
-    auto sprite = Sprite::create(file);
-    sprite->setPosition(at);
-    return parent->addChild(std::move(sprite), z);
-}
-
 }  // namespace
 
 miniPlay2::miniPlay2() : MiniRound(Row{&miniPlay2::createScene}), offset_(kFirstOffset) {}
@@ -71,21 +64,21 @@ std::unique_ptr<Scene> miniPlay2::createScene() { return sceneWithLayer<miniPlay
 bool miniPlay2::buildGame() {
     animal_ = engine::random().rand() % kAnimals;
 
-    addSprite(this, kBackground, kCentre, -1);
+    addSprite(this, kBackground, kCanvasCentre, -1);
     for (const Breathing& layer : kLayers)
-        MyClass::ScaleTo(addSprite(this, layer.picture, kCentre, 0), layer.stepSec, kBreathFrom, kBreathTo);
+        MyClass::ScaleTo(addSprite(this, layer.picture, kCanvasCentre, 0), layer.stepSec, kBreathFrom, kBreathTo);
 
-    outline_ = addSprite(this, animalPicture(animal_, "_bound.png"), kCentre, 0);
-    animalSprite_ = addSprite(this, animalPicture(animal_, ".png"), kCentre + offset_, kAnimalZ);
+    outline_ = addSprite(this, animalPicture(animal_, "_bound.png"), kCanvasCentre, 0);
+    animalSprite_ = addSprite(this, animalPicture(animal_, ".png"), kCanvasCentre + offset_, kAnimalZ);
     animalSprite_->setScale(kAnimalScale);
     MyClass::TintTo(animalSprite_);
 
     auto effect = ParticleSystem::create(kCatchEffect);
-    effect->setPosition(kCentre);
+    effect->setPosition(kCanvasCentre);
     effect->stopSystem();
     catchEffect_ = addChild(std::move(effect), 0);
 
-    Sprite* marker = addSprite(this, kCatchMarker, kCentre, 0);
+    Sprite* marker = addSprite(this, kCatchMarker, kCanvasCentre, 0);
     marker->setOpacity(0);
     catchArea_ = Animations::rectSize(marker, 0, 0, 0, 0);
 
@@ -103,8 +96,8 @@ bool miniPlay2::buildGame() {
 void miniPlay2::chrMove(float) {
     if (moving_ || isRoundOver()) return;
     moving_ = true;
-    const Point out{kCentre.x + offset_.x, kCentre.y - offset_.y};
-    animalSprite_->runAction(seq(moveTo(kDartLegSec, kCentre), moveTo(kDartLegSec, out), call([this] {
+    const Point out{kCanvasCentre.x + offset_.x, kCanvasCentre.y - offset_.y};
+    animalSprite_->runAction(seq(moveTo(kDartLegSec, kCanvasCentre), moveTo(kDartLegSec, out), call([this] {
         const int y = engine::random().rand() % kOffsetYSpread + kOffsetYLeast;
         offset_.y = static_cast<float>(engine::random().rand() % 2 ? y : -y);
         offset_.x = -offset_.x;
@@ -119,7 +112,7 @@ void miniPlay2::gameStart(float) {
 
     scored_ = true;
     scoreCount_ += engine::random().rand() % kScoreSpread + kScoreLeast;
-    earnCoins(kCoinsPerCatch, kCentre);
+    earnCoins(kCoinsPerCatch, kCanvasCentre);
     animalSprite_->setScale(0);  // its paused dart stays paused
     Animations::changetexture(outline_, animalPicture(animal_, ".png"));
     audio().playEffect(kDone);

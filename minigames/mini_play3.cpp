@@ -50,12 +50,6 @@ std::string kindPicture(std::string_view prefix, int kind) {
     return std::string(prefix).append(std::to_string(kind)).append(".png");
 }
 
-Sprite* addSprite(Node* parent, std::string_view file, Point at, int z) {
-    auto sprite = Sprite::create(file);
-    sprite->setPosition(at);
-    return parent->addChild(std::move(sprite), z);
-}
-
 }  // namespace
 
 miniPlay3::miniPlay3() : MiniRound(Row{&miniPlay3::createScene}) {
@@ -95,7 +89,7 @@ bool miniPlay3::buildGame() {
 }
 
 void miniPlay3::buildScenery() {
-    addSprite(this, kBackground, kCentre, -1);
+    addSprite(this, kBackground, kCanvasCentre, -1);
     auto sway = [](Node* node, float sec) {
         node->runAction(repeatForever(seq(rotateTo(sec, kSwayDegrees), rotateTo(sec, -kSwayDegrees))));
     };

@@ -6,10 +6,10 @@
 
 namespace mini_play3 {
 
+using engine::kCanvasCentre;
 using engine::Point;
 
 constexpr std::string_view kBackground = "miniGame/mg_p3_bg.jpg";
-constexpr Point kCentre{320, 548};
 
 // Grass tufts "miniGame/mg_p3_grass_<i + 1>.png" stand on y 223 by their bottom centre; all but
 // the first sway by a degree either way, each at its own pace.

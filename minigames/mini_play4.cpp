@@ -79,12 +79,6 @@ std::string flyPicture(int f, std::string_view ending) {
     return std::string(kFlyPrefix).append(std::to_string(f + 1)).append(ending);
 }
 
-Sprite* addSprite(Node* parent, std::string_view file, Point at, int z) {
-    auto sprite = Sprite::create(file);
-    sprite->setPosition(at);
-    return parent->addChild(std::move(sprite), z);
-}
-
 }  // namespace
 
 miniPlay4::miniPlay4() : MiniRound(Row{&miniPlay4::createScene}) {}
@@ -92,8 +86,8 @@ miniPlay4::miniPlay4() : MiniRound(Row{&miniPlay4::createScene}) {}
 std::unique_ptr<Scene> miniPlay4::createScene() { return sceneWithLayer<miniPlay4>(); }
 
 bool miniPlay4::buildGame() {
-    addSprite(this, kBackground, kCentre, 0);
-    addSprite(this, kOverlay, kCentre, kOverlayZ);
+    addSprite(this, kBackground, kCanvasCentre, 0);
+    addSprite(this, kOverlay, kCanvasCentre, kOverlayZ);
     for (int f = 0; f < kFlies; ++f) buildFly(f);
     schedule([this] { flyAnimation(); }, kLaunchEverySec);
 

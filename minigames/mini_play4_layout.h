@@ -7,11 +7,11 @@
 
 namespace mini_play4 {
 
+using engine::kCanvasCentre;
 using engine::Point;
 
 constexpr std::string_view kBackground = "miniGame/mg_p4_bg.jpg";
 constexpr std::string_view kOverlay = "miniGame/mg_p4_bg1.png";  // the flower bed, over the flies
-constexpr Point kCentre{320, 548};
 constexpr int kOverlayZ = 48;
 
 // Flies 1..3 wait below the screen: "miniGame/mg_p4_fly_<f>.png".

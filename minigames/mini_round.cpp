@@ -20,7 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Point kCentre{320, 548};
 constexpr int kFrameZ = 55;
 
 // Top bar and the coin counter in its pocket (minigames/coin_pocket.h), with the coin's burst.
@@ -85,12 +84,6 @@ constexpr float kSquashWide = 0.8f;
 constexpr float kSquashHigh = 0.95f;
 constexpr float kFadeSec = 1.0f;
 
-Sprite* addSprite(Node* parent, std::string_view file, Point at, int z) {
-    auto sprite = Sprite::create(file);
-    sprite->setPosition(at);
-    return parent->addChild(std::move(sprite), z);
-}
-
 }  // namespace
 
 bool MiniRound::init() {
@@ -116,7 +109,7 @@ void MiniRound::buildBoard() {
     burst->stopSystem();
     coinBurst_ = addChild(std::move(burst), kFrameZ);
 
-    flyingCoin_ = addSprite(this, coin_pocket::kCoin, kCentre, kFrameZ);
+    flyingCoin_ = addSprite(this, coin_pocket::kCoin, kCanvasCentre, kFrameZ);
     flyingCoin_->setVisible(false);
 
     Sprite* frame = addSprite(this, kTimeBarFrame, kTimeBarFrameAt, kFrameZ);
@@ -128,7 +121,7 @@ void MiniRound::buildBoard() {
     bar->setPercentage(barLevel_);
     timeBar_ = frame->addChild(std::move(bar), kTimeBarZ);
 
-    countdownNumber_ = addSprite(this, kCountdownFirst, kCentre, kFrameZ);
+    countdownNumber_ = addSprite(this, kCountdownFirst, kCanvasCentre, kFrameZ);
     countdownNumber_->setScale(0);
 
     auto onPress = [this](Node* sender) { eventHandler(sender); };
@@ -141,7 +134,7 @@ void MiniRound::buildBoard() {
 }
 
 void MiniRound::buildFinalPanel() {
-    finalPanel_ = addSprite(this, kPanel, kCentre, kPanelZ);
+    finalPanel_ = addSprite(this, kPanel, kCanvasCentre, kPanelZ);
     finalPanel_->setScale(0);
 
     for (auto [number, at] : {std::pair{&scoreNumber_, kScoreAt}, std::pair{&coinsNumber_, kCoinsAt}}) {

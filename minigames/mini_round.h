@@ -22,7 +22,7 @@ class MiniRound : public engine::Layer {
 public:
     // What differs from game to game, as far as the frame is concerned.
     struct Row {
-        std::unique_ptr<engine::Scene> (*createScene)();  // a new round of the same game: replay
+        engine::SceneFactory createScene;  // a new round of the same game: replay
     };
 
     explicit MiniRound(Row row) : row_(row) {}

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/music_state.h"
-#include "app/scene_registry.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
 #include "engine/core/menu.h"
@@ -13,13 +11,17 @@
 #include "engine/services/audio.h"
 #include "engine/services/settings.h"
 #include "kit/keys.h"
+#include "kit/music_state.h"
 #include "minigames/coin_pocket.h"
+#include "minigames/mini_play1.h"
+#include "minigames/mini_play2.h"
+#include "minigames/mini_play3.h"
+#include "minigames/mini_play4.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr Point kCentre{320, 548};
 
 // Music: the menu's own tune while it is open, the game's tune again when it closes.
 constexpr std::string_view kMenuMusic = "miniGame/mg_m_bg.mp3";
@@ -36,16 +38,17 @@ constexpr std::string_view kTitle = "miniGame/mg_s1_bg_3.png";
 // The pot of pending coins in the board's pocket (minigames/coin_pocket.h).
 constexpr int kPotZ = 1;
 
-// Game cards: game k is "miniPlay<k>". The pressed faces are found by their bare names.
+// Game cards: card k starts game k. The pressed faces are found by their bare names.
 struct GameCard {
-    std::string_view normal, pressed, game;
+    std::string_view normal, pressed;
+    SceneFactory game;
     Point at;
 };
 constexpr GameCard kCards[] = {
-    {"miniGame/mg_s1_btn_1.png", "mg_s1_btn_1.png", "miniPlay1", {165, 688}},
-    {"miniGame/mg_s1_btn_2.png", "mg_s1_btn_2.png", "miniPlay2", {465, 498}},
-    {"miniGame/mg_s1_btn_3.png", "mg_s1_btn_3.png", "miniPlay3", {165, 498}},
-    {"miniGame/mg_s1_btn_4.png", "mg_s1_btn_4.png", "miniPlay4", {465, 688}},
+    {"miniGame/mg_s1_btn_1.png", "mg_s1_btn_1.png", &miniPlay1::createScene, {165, 688}},
+    {"miniGame/mg_s1_btn_2.png", "mg_s1_btn_2.png", &miniPlay2::createScene, {465, 498}},
+    {"miniGame/mg_s1_btn_3.png", "mg_s1_btn_3.png", &miniPlay3::createScene, {165, 498}},
+    {"miniGame/mg_s1_btn_4.png", "mg_s1_btn_4.png", &miniPlay4::createScene, {465, 688}},
 };
 constexpr int kCardZ = 1;
 constexpr Point kSway{10, 0};
@@ -69,11 +72,6 @@ constexpr float kChosenGrowSec = 0.1f;
 constexpr float kChosenToGameSec = 0.5f;
 constexpr float kFadeSec = 1.0f;
 constexpr float kBusySec = 2.0f;
-
-bool isBuilt(std::string_view game) {
-    const auto names = sceneNames();
-    return std::find(names.begin(), names.end(), game) != names.end();
-}
 
 }  // namespace
 
@@ -101,10 +99,10 @@ bool miniSelection::init() {
 
 void miniSelection::buildBackdrop() {
     auto rays = Sprite::create(kRays);
-    rays->setPosition(kCentre);
+    rays->setPosition(kCanvasCentre);
     rays->runAction(repeatForever(rotateBy(1, kRaysDegreesPerSec)));
     addChild(std::move(rays), -1);
-    for (auto [file, at] : {std::pair{kClouds, kCentre}, std::pair{kBoard, kBoardAt}, std::pair{kTitle, kCentre}}) {
+    for (auto [file, at] : {std::pair{kClouds, kCanvasCentre}, std::pair{kBoard, kBoardAt}, std::pair{kTitle, kCanvasCentre}}) {
         auto sprite = Sprite::create(file);
         sprite->setPosition(at);
         addChild(std::move(sprite), 0);
@@ -141,10 +139,8 @@ void miniSelection::eventHandler(Node* sender) {
     runAction(seq(delay(kBusySec), call([this] { busy_ = false; })));
 }
 
-// A game not built yet answers with the click alone.
 void miniSelection::startGame(int k) {
-    const std::string_view game = kCards[k - 1].game;
-    if (!isBuilt(game)) return;
+    const SceneFactory game = kCards[k - 1].game;
     // The cards come to rest where they stand, upright and full size; the chosen one grows.
     for (size_t i = 0; i < gameButtons_.size(); ++i) {
         MenuItemImage* card = gameButtons_[i];
@@ -155,7 +151,7 @@ void miniSelection::startGame(int k) {
     }
     MenuItemImage* chosen = gameButtons_[k - 1];
     chosen->runAction(seq(scaleTo(kChosenGrowSec, kChosenScale), delay(kChosenToGameSec - kChosenGrowSec),
-                          call([game] { Director::get().replaceScene(createSceneByName(game), kFadeSec); })));
+                          call([game] { Director::get().replaceScene(game(), kFadeSec); })));
 }
 
 void miniSelection::close() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/check.h"
 #include "engine/core/renderer.h"
 #include "engine/core/timeline.h"
 
@@ -56,14 +57,22 @@ Director::~Director() {
     if (current == this) current = nullptr;
 }
 
-Director& Director::get() { return *current; }
+Director& Director::get() {
+    ATELIER_ASSERT(current, "no director: create an engine::Director (or a headless Harness) before running scenes");
+    return *current;
+}
 bool Director::exists() { return current != nullptr; }
 
-void Director::runWithScene(std::unique_ptr<Scene> scene) { requests_.push_back({Op::Run, std::move(scene), 0}); }
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    ATELIER_ASSERT(scene, "runWithScene(null): the scene's factory returned nothing; check its name or its init()");
+    requests_.push_back({Op::Run, std::move(scene), 0});
+}
 void Director::replaceScene(std::unique_ptr<Scene> scene, float fadeSec) {
+    ATELIER_ASSERT(scene, "replaceScene(null): the scene's factory returned nothing; check its name or its init()");
     requests_.push_back({Op::Replace, std::move(scene), fadeSec});
 }
 void Director::pushScene(std::unique_ptr<Scene> scene, float fadeSec) {
+    ATELIER_ASSERT(scene, "pushScene(null): the scene's factory returned nothing; check its name or its init()");
     requests_.push_back({Op::Push, std::move(scene), fadeSec});
 }
 void Director::popScene() { requests_.push_back({Op::Pop, nullptr, 0}); }

@@ -15,6 +15,9 @@ struct Point {
     constexpr bool operator==(const Point&) const = default;
 };
 
+// The middle of the design canvas, where full-canvas pictures are placed.
+constexpr Point kCanvasCentre{kCanvasWidth / 2, kCanvasHeight / 2};
+
 struct Size {
     float width = 0, height = 0;
     constexpr bool operator==(const Size&) const = default;

@@ -123,6 +123,7 @@ private:
     void setSceneRecursive(Scene* s);
 
     Node* parent_ = nullptr;
+    bool removed_ = false;  // taken out of its parent, destroyed at the end of the frame
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     bool childrenDirty_ = false;
@@ -181,6 +182,9 @@ private:
 
 // The unqualified class name of a type ("Scene_Home"): what scenes are called in traces.
 std::string screenName(const std::type_info& type);
+
+// What a button leads to: a function that builds the next scene (a screen's createScene).
+using SceneFactory = std::unique_ptr<Scene> (*)();
 
 // Builds a scene holding one layer of type T, named after T: the createScene convention of
 // every screen. A layer whose init() fails is dropped and the scene stays empty.

@@ -146,4 +146,11 @@ void ProgressBar::draw(Renderer& renderer, const Affine& world, uint8_t opacity)
     renderer.drawTexture(d);
 }
 
+Sprite* addSprite(Node* parent, std::string_view file, Point at, int z, Visibility visibility) {
+    auto sprite = Sprite::create(file);
+    sprite->setPosition(at);
+    if (visibility == Visibility::Hidden) sprite->setVisible(false);
+    return parent->addChild(std::move(sprite), z);
+}
+
 }  // namespace engine

@@ -80,4 +80,10 @@ private:
     float percent_ = 0;
 };
 
+// Whether a node starts out drawn.
+enum class Visibility { Shown, Hidden };
+
+// A sprite of the picture at a point of its parent, added at z: how every screen builds.
+Sprite* addSprite(Node* parent, std::string_view file, Point at, int z = 0, Visibility visibility = Visibility::Shown);
+
 }  // namespace engine

@@ -90,7 +90,7 @@ void DesktopHost::update(double dtSec) {
 void DesktopHost::closeCard() {
     Card closed = card_;
     card_ = Card::None;
-    if (closed == Card::Video) deliverReport(ValueMap{{"test_response", "video_watched"}});
+    if (closed == Card::Video) deliverReport(ValueMap{{std::string(kReportKey), std::string(kVideoWatched)}});
 }
 
 void DesktopHost::touchBegan(Point p) { closePressed_ = card_ == Card::Ad && kCloseButton.containsPoint(p); }

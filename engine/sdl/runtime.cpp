@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "engine/album/album_store.h"
-#include "engine/headless/automation_trace.h"
+#include "engine/automation/automation_trace.h"
 #include "engine/services/clock.h"
 #include "engine/services/random.h"
 #include "engine/sdl/desktop_host.h"
@@ -418,7 +418,7 @@ void Runtime::touchUp(Point p) {
 
 void Runtime::backKey() { director_->keyReleased(Key::Back); }
 
-void Runtime::report(const std::string& text) { services_.host->deliverReport(ValueMap{{"test_response", text}}); }
+void Runtime::report(const std::string& text) { services_.host->deliverReport(ValueMap{{std::string(kReportKey), text}}); }
 
 void Runtime::enterBackground() {
     lifecycleBackground_ = true;

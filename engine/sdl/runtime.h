@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/director.h"
-#include "engine/headless/automation_options.h"
-#include "engine/headless/automation_script.h"
+#include "engine/automation/automation_options.h"
+#include "engine/automation/automation_script.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -7,6 +7,10 @@
 
 namespace engine {
 
+// A host report is a map: under kReportKey, what became of the rewarded video.
+inline constexpr std::string_view kReportKey = "test_response";
+inline constexpr std::string_view kVideoWatched = "video_watched";  // seen to the end
+
 class Host {
 public:
     using ReportHandler = std::function<void(const Value&)>;

@@ -9,9 +9,9 @@
 #include <unistd.h>
 
 #include "engine/core/node.h"
-#include "engine/headless/automation_options.h"
-#include "engine/headless/automation_script.h"
-#include "engine/headless/automation_trace.h"
+#include "engine/automation/automation_options.h"
+#include "engine/automation/automation_script.h"
+#include "engine/automation/automation_trace.h"
 #include "engine/headless/recording.h"
 
 using namespace engine;

@@ -142,7 +142,7 @@ public:
     void finish() {
         apply(Scene_Hairs::kHairStyles, 0);
         apply(Scene_Hairs::kPins, 0);
-        press(h, s->finishButton());
+        press(h, s->frame().finishButton());
         h.step(kPanelUpSec);
     }
 

@@ -26,18 +26,18 @@ protected:
 
 TEST_F(FrameTest, AFirstStartShowsNoCoinsAndTagsItemsThreeToSixOfBothPanels) {
     Scene_Hairs* s = play.start();
-    EXPECT_EQ(s->counterLabel()->string(), "0");
+    EXPECT_EQ(s->frame().counterLabel()->string(), "0");
     for (int c = 0; c < 2; ++c) {
         play.openPanel(c);
-        EXPECT_EQ(s->priceTag(c, 0), nullptr);
-        EXPECT_EQ(s->priceTag(c, 1), nullptr);
+        EXPECT_EQ(s->frame().priceTag(c, 0), nullptr);
+        EXPECT_EQ(s->frame().priceTag(c, 1), nullptr);
         for (int slot = 2; slot < 6; ++slot) {
-            ASSERT_NE(s->priceTag(c, slot), nullptr);
-            EXPECT_TRUE(s->priceTag(c, slot)->isVisible()) << "category " << c << " slot " << slot;
-            EXPECT_EQ(s->priceTag(1 - c, slot)->isVisible(), false);
+            ASSERT_NE(s->frame().priceTag(c, slot), nullptr);
+            EXPECT_TRUE(s->frame().priceTag(c, slot)->isVisible()) << "category " << c << " slot " << slot;
+            EXPECT_EQ(s->frame().priceTag(1 - c, slot)->isVisible(), false);
         }
     }
-    EXPECT_TRUE(s->offerButton(2)->isVisible()) << "the hair scene offers the mini-games";
+    EXPECT_TRUE(s->frame().offerButton(2)->isVisible()) << "the hair scene offers the mini-games";
 }
 
 struct PurchaseCase {
@@ -56,21 +56,21 @@ TEST_F(FrameTest, BuyingWithExactlyThePriceUnlocksTheItemAndLeavesNothing) {
         Scene_Hairs* s = p.start();
         p.touchItem(c.category, c.slot);
         local.step(kPopupInSec);
-        ASSERT_TRUE(s->coinStore()->isVisible()) << c.key;
-        EXPECT_EQ(s->priceLabel()->string(), std::to_string(c.price));
+        ASSERT_TRUE(s->frame().coinStore()->isVisible()) << c.key;
+        EXPECT_EQ(s->frame().priceLabel()->string(), std::to_string(c.price));
         const int groups = local.settings.groups;
         const int coinSounds = local.audio.count("effect", "m_coin.mp3");
-        press(local, s->buyButton());
+        press(local, s->frame().buyButton());
         EXPECT_EQ(local.settings.getInt(keys::kCoin, -1), 0) << c.key;
         EXPECT_EQ(local.settings.getInt(c.key, 0), c.price) << c.key;
         EXPECT_EQ(local.settings.groups, groups + 1) << "paid and unlocked in one commit";
-        EXPECT_FALSE(s->coinStore()->isVisible());
-        EXPECT_FALSE(s->priceTag(c.category, c.slot)->isVisible());
-        EXPECT_FALSE(s->isLocked(c.category, c.slot));
+        EXPECT_FALSE(s->frame().coinStore()->isVisible());
+        EXPECT_FALSE(s->frame().priceTag(c.category, c.slot)->isVisible());
+        EXPECT_FALSE(s->frame().isLocked(c.category, c.slot));
         EXPECT_EQ(local.audio.count("effect", "m_coin.mp3"), coinSounds + 2) << "the coin flies, the item is paid";
-        EXPECT_FALSE(s->isBusy());
+        EXPECT_FALSE(s->frame().isBusy());
         local.step(0.5f);
-        EXPECT_EQ(s->counterLabel()->string(), "0");
+        EXPECT_EQ(s->frame().counterLabel()->string(), "0");
         // The panel stayed open: a second touch applies the bought item.
         local.tap(kItemAt[c.slot]);
         local.step(kCopySec);
@@ -84,19 +84,19 @@ TEST_F(FrameTest, OneCoinShortPlaysTheWrongSoundAndBringsInTheOffer) {
     Scene_Hairs* s = play.start();
     play.touchItem(0, 3);
     h.step(kPopupInSec);
-    press(h, s->buyButton());
+    press(h, s->frame().buyButton());
     EXPECT_EQ(h.audio.count("effect", "m_wrong.mp3"), 1);
-    EXPECT_TRUE(s->miniGameOffer()->isVisible());
-    EXPECT_TRUE(s->isBusy());
+    EXPECT_TRUE(s->frame().miniGameOffer()->isVisible());
+    EXPECT_TRUE(s->frame().isBusy());
     h.step(0.7f);
-    EXPECT_FALSE(s->coinStore()->isVisible()) << "the store fell out of the screen";
+    EXPECT_FALSE(s->frame().coinStore()->isVisible()) << "the store fell out of the screen";
     EXPECT_EQ(stored(keys::kCoin), 59);
     EXPECT_FALSE(h.settings.has("hairss2"));
     // Closing the offer frees the scene; the item is still for sale.
-    press(h, s->offerButton(3));
-    EXPECT_FALSE(s->miniGameOffer()->isVisible());
-    EXPECT_FALSE(s->isBusy());
-    EXPECT_TRUE(s->priceTag(0, 3)->isVisible());
+    press(h, s->frame().offerButton(3));
+    EXPECT_FALSE(s->frame().miniGameOffer()->isVisible());
+    EXPECT_FALSE(s->frame().isBusy());
+    EXPECT_TRUE(s->frame().priceTag(0, 3)->isVisible());
 }
 
 TEST_F(FrameTest, CancelClosesTheStoreAndBuysNothing) {
@@ -104,11 +104,11 @@ TEST_F(FrameTest, CancelClosesTheStoreAndBuysNothing) {
     Scene_Hairs* s = play.start();
     play.touchItem(1, 5);
     h.step(kPopupInSec);
-    press(h, s->cancelButton());
-    EXPECT_FALSE(s->coinStore()->isVisible());
-    EXPECT_FALSE(s->isBusy());
+    press(h, s->frame().cancelButton());
+    EXPECT_FALSE(s->frame().coinStore()->isVisible());
+    EXPECT_FALSE(s->frame().isBusy());
     EXPECT_EQ(stored(keys::kCoin), 500);
-    EXPECT_TRUE(s->isLocked(1, 5));
+    EXPECT_TRUE(s->frame().isLocked(1, 5));
 }
 
 TEST_F(FrameTest, ValuesBelowTenStayLockedWithTheirTag) {
@@ -119,10 +119,10 @@ TEST_F(FrameTest, ValuesBelowTenStayLockedWithTheirTag) {
         Scene_Hairs* s = p.start();
         p.openPanel(0);
         const bool locked = value < 10;
-        EXPECT_EQ(s->priceTag(0, 2)->isVisible(), locked) << value;
+        EXPECT_EQ(s->frame().priceTag(0, 2)->isVisible(), locked) << value;
         local.tap(kItemAt[2]);
         local.step(kPopupInSec);
-        EXPECT_EQ(s->coinStore()->isVisible(), locked) << value;
+        EXPECT_EQ(s->frame().coinStore()->isVisible(), locked) << value;
         EXPECT_EQ(pictureOf(s->hairOverlay()), locked ? "sw_hairs.png" : "sw_hairs_3.png") << value;
     }
 }
@@ -133,7 +133,7 @@ TEST_F(FrameTest, PendingCoinsShowWithinAFifthOfASecondAndThePotEmpties) {
     h.step(0.3f);
     h.settings.setInt(keys::kPendingCoins, 30);
     h.step(0.2f);
-    EXPECT_EQ(s->counterLabel()->string(), "70");
+    EXPECT_EQ(s->frame().counterLabel()->string(), "70");
     EXPECT_EQ(stored(keys::kCoin), 70);
     EXPECT_EQ(stored(keys::kPendingCoins), 0);
     // With nothing to fold in, the collector leaves the store alone.
@@ -149,7 +149,7 @@ TEST_F(FrameTest, CoinsSaturateAtTheLargestBalance) {
     Scene_Hairs* s = play.start();
     h.step(0.25f);
     EXPECT_EQ(stored(keys::kCoin), std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(s->counterLabel()->string(), std::to_string(std::numeric_limits<int32_t>::max()));
+    EXPECT_EQ(s->frame().counterLabel()->string(), std::to_string(std::numeric_limits<int32_t>::max()));
 }
 
 TEST_F(FrameTest, TwoBackPressesWithinASecondActOnce) {
@@ -184,8 +184,8 @@ TEST_F(FrameTest, ThePanelLeadsHomeToAReplayOfTheWashingOrToTheSelection) {
         Hairs p(local);
         Scene_Hairs* s = p.start();
         p.finish();
-        ASSERT_TRUE(s->completionPanel()->isVisible());
-        press(local, s->panelButton(c.button));
+        ASSERT_TRUE(s->frame().completionPanel()->isVisible());
+        press(local, s->frame().panelButton(c.button));
         local.frame();
         EXPECT_EQ(sceneName(local), c.scene);
     }
@@ -194,10 +194,10 @@ TEST_F(FrameTest, ThePanelLeadsHomeToAReplayOfTheWashingOrToTheSelection) {
 TEST_F(FrameTest, RateAndMoreGamesOnThePanelKeepTheScene) {
     Scene_Hairs* s = play.start();
     play.finish();
-    press(h, s->panelButton(ActivityFrame::kRateUs));
+    press(h, s->frame().panelButton(ActivityFrame::kRateUs));
     EXPECT_EQ(h.host.count("url"), 0) << "a grown-up says yes first";
     ASSERT_TRUE(gate_driver::passGate(h));
-    press(h, s->panelButton(ActivityFrame::kMoreGames));
+    press(h, s->frame().panelButton(ActivityFrame::kMoreGames));
     ASSERT_TRUE(gate_driver::passGate(h));
     EXPECT_EQ(h.host.count("url"), 2);
     h.frame();
@@ -208,8 +208,8 @@ TEST_F(FrameTest, NothingReactsWhileTheCompletionPanelIsUp) {
     Scene_Hairs* s = play.start();
     play.apply(0, 0);
     play.apply(1, 0);
-    press(h, s->finishButton());
-    EXPECT_FALSE(s->finishButton()->isVisible());
+    press(h, s->frame().finishButton());
+    EXPECT_FALSE(s->frame().finishButton()->isVisible());
     EXPECT_EQ(h.audio.count("stopAllEffects"), 1);
     EXPECT_EQ(h.host.count("isAdAvailable", "gameover"), 1) << "showSlot3";
     h.step(kPanelUpSec);
@@ -221,7 +221,7 @@ TEST_F(FrameTest, NothingReactsWhileTheCompletionPanelIsUp) {
     EXPECT_FALSE(s->isPanelOpen(0));
     EXPECT_FALSE(s->isPanelOpen(1));
     EXPECT_EQ(h.audio.count("effect", "m_click.mp3"), clicks);
-    EXPECT_TRUE(s->isBusy());
+    EXPECT_TRUE(s->frame().isBusy());
 }
 
 TEST_F(FrameTest, TheFinishButtonWaitsWhileAnItemFadesIn) {
@@ -229,12 +229,12 @@ TEST_F(FrameTest, TheFinishButtonWaitsWhileAnItemFadesIn) {
     play.apply(0, 0);
     play.apply(1, 0);
     play.touchItem(0, 1);
-    press(h, s->finishButton());
+    press(h, s->frame().finishButton());
     h.step(kCopySec);
-    EXPECT_TRUE(s->finishButton()->isVisible()) << "pressed while busy: ignored";
-    EXPECT_FALSE(s->isBusy());
-    press(h, s->finishButton());
-    EXPECT_TRUE(s->isBusy());
+    EXPECT_TRUE(s->frame().finishButton()->isVisible()) << "pressed while busy: ignored";
+    EXPECT_FALSE(s->frame().isBusy());
+    press(h, s->frame().finishButton());
+    EXPECT_TRUE(s->frame().isBusy());
 }
 
 // --- The pausing back key, on a bare frame ---------------------------------------------------------
@@ -242,7 +242,7 @@ TEST_F(FrameTest, TheFinishButtonWaitsWhileAnItemFadesIn) {
 constexpr ActivityConfig kPausing = [] {
     ActivityConfig row = kDecorationRow;
     row.offersMiniGames = false;
-    row.playAgainScene = "Scene_Washing";
+    row.playAgain = &Scene_Washing::createScene;
     row.backKey = BackKeyVariant::PauseOnly;
     row.backKeyClicks = false;
     row.hasIntro = false;
@@ -250,16 +250,20 @@ constexpr ActivityConfig kPausing = [] {
     return row;
 }();
 
-class PausingActivity : public ActivityFrame {
+class PausingActivity : public engine::Layer {
 public:
-    PausingActivity() : ActivityFrame(kPausing) {}
-    void touchLockedItem() { openCoinStore(0, 2); }
-
-protected:
-    bool buildContent() override {
-        addPriceTags(0, kBottomRowSlots, 20);
-        return true;
+    PausingActivity() : frame_(*this, kPausing, {}) {}
+    bool init() override {
+        return frame_.build([this] {
+            frame_.addPriceTags(0, kBottomRowSlots, 20);
+            return true;
+        });
     }
+    void touchLockedItem() { frame_.openCoinStore(0, 2); }
+    const ActivityFrame& frame() const { return frame_; }
+
+private:
+    ActivityFrame frame_;
 };
 
 TEST(FrameBackKey, PauseOnlyLocksInputForASecondAndKeepsAnOpenPopupBusy) {
@@ -270,16 +274,17 @@ TEST(FrameBackKey, PauseOnlyLocksInputForASecondAndKeepsAnOpenPopupBusy) {
     h.step(0.5f);
     h.back();
     EXPECT_EQ(h.audio.count("effect"), 0) << "the pause plays nothing";
-    EXPECT_TRUE(a->isBusy());
+    EXPECT_TRUE(a->frame().isBusy());
     h.step(0.55f);
-    EXPECT_FALSE(a->isBusy());
+    EXPECT_FALSE(a->frame().isBusy());
     EXPECT_EQ(sceneName(h), "PausingActivity");
 
     a->touchLockedItem();
     h.back();
     h.step(1.1f);
-    EXPECT_TRUE(a->isBusy()) << "the coin store is still open";
-    EXPECT_TRUE(a->completionPanel()->isVisible() && a->completionPanel()->scale() == 0) << "grows in place";
+    EXPECT_TRUE(a->frame().isBusy()) << "the coin store is still open";
+    EXPECT_TRUE(a->frame().completionPanel()->isVisible() && a->frame().completionPanel()->scale() == 0)
+        << "grows in place";
 }
 
 }  // namespace

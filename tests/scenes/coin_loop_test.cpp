@@ -45,15 +45,15 @@ TEST(CoinLoop, CoinsWonInAMiniGameReachTheHairSceneAndBuyTheLockedStyle) {
     const Rect styles = hairs->categoryArea(Scene_Hairs::kHairStyles);
     h.tap({styles.midX(), styles.midY()});
     ASSERT_TRUE(hairs->isPanelOpen(Scene_Hairs::kHairStyles));
-    ASSERT_TRUE(hairs->isLocked(Scene_Hairs::kHairStyles, kLockedSlot));
-    h.tap(hairs->itemButton(Scene_Hairs::kHairStyles, kLockedSlot)->position());
+    ASSERT_TRUE(hairs->frame().isLocked(Scene_Hairs::kHairStyles, kLockedSlot));
+    h.tap(hairs->panels().itemButton(Scene_Hairs::kHairStyles, kLockedSlot)->position());
     h.step(1.2f);
-    ASSERT_TRUE(hairs->coinStore()->isVisible());
-    h.tap(centreOf(hairs->buyButton()));
+    ASSERT_TRUE(hairs->frame().coinStore()->isVisible());
+    h.tap(centreOf(hairs->frame().buyButton()));
     h.step(1.2f);
-    ASSERT_TRUE(hairs->miniGameOffer()->isVisible());
-    EXPECT_EQ(hairs->balance(), 0);
-    h.tap(centreOf(hairs->offerButton(2)));
+    ASSERT_TRUE(hairs->frame().miniGameOffer()->isVisible());
+    EXPECT_EQ(hairs->frame().balance(), 0);
+    h.tap(centreOf(hairs->frame().offerButton(2)));
     h.step(1.1f);
     ASSERT_EQ(sceneName(h), "miniSelection");
     EXPECT_EQ(h.director().stackDepth(), 2) << "the menu is pushed over the hair scene";
@@ -86,19 +86,19 @@ TEST(CoinLoop, CoinsWonInAMiniGameReachTheHairSceneAndBuyTheLockedStyle) {
     ASSERT_EQ(sceneName(h), "Scene_Hairs");
     ASSERT_EQ(h.layer<Scene_Hairs>(), hairs) << "the same hair scene, popped, not rebuilt";
     h.step(0.2f);
-    EXPECT_EQ(hairs->counterLabel()->string(), std::to_string(won));
-    EXPECT_EQ(hairs->balance(), won);
+    EXPECT_EQ(hairs->frame().counterLabel()->string(), std::to_string(won));
+    EXPECT_EQ(hairs->frame().balance(), won);
     EXPECT_EQ(h.settings.getInt(keys::kPendingCoins), 0);
 
     // Close the offer, touch the style again and buy it.
-    h.tap(centreOf(hairs->offerButton(3)));
+    h.tap(centreOf(hairs->frame().offerButton(3)));
     h.step(0.1f);
-    h.tap(hairs->itemButton(Scene_Hairs::kHairStyles, kLockedSlot)->position());
+    h.tap(hairs->panels().itemButton(Scene_Hairs::kHairStyles, kLockedSlot)->position());
     h.step(1.2f);
-    ASSERT_TRUE(hairs->coinStore()->isVisible());
-    h.tap(centreOf(hairs->buyButton()));
+    ASSERT_TRUE(hairs->frame().coinStore()->isVisible());
+    h.tap(centreOf(hairs->frame().buyButton()));
     h.step(0.1f);
-    EXPECT_FALSE(hairs->isLocked(Scene_Hairs::kHairStyles, kLockedSlot));
+    EXPECT_FALSE(hairs->frame().isLocked(Scene_Hairs::kHairStyles, kLockedSlot));
     EXPECT_EQ(h.settings.getInt(keys::lockKey(keys::kHairStylesRow, 1)), kPrice);
     EXPECT_EQ(h.settings.getInt(keys::kCoin), won - kPrice);
 }

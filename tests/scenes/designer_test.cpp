@@ -62,23 +62,23 @@ TEST_F(DesignerTest, AFirstVisitShowsShapeOneAloneAndTheButtonsRise) {
     for (int c : {kPattern, kNeck, kWaist}) EXPECT_FALSE(s->garmentLayer(c)->isVisible()) << "layer " << c;
     EXPECT_EQ(pictureOf(s->garmentLayer(kPattern)), pattern(1, 3));
     h.step(kIntroDoneSec);
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(s->categoryButton(c)->position(), kHomes[c]);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(s->panels().categoryButton(c)->position(), kHomes[c]);
     EXPECT_EQ(h.audio.count("effect", "m_btn.mp3"), 4);
-    EXPECT_FALSE(s->finishButton()->isVisible());
+    EXPECT_FALSE(s->frame().finishButton()->isVisible());
 }
 
 TEST_F(DesignerTest, ChoosingShapeFourStoresThreeAndPatternsAreCutToIt) {
     h.settings.setInt("design2", 60);  // shape 4, bought
     auto* s = play.start();
     play.touchItem(kShape, 3);
-    EXPECT_EQ(pictureOf(s->flyingCopy(kCopyA)), "sde_shape_4.png");
+    EXPECT_EQ(pictureOf(s->panels().flyingCopy(kCopyA)), "sde_shape_4.png");
     h.step(kFlightSec);
     EXPECT_EQ(h.settings.getInt(keys::kShape, -1), 3);
     EXPECT_EQ(s->storedShape(), 3);
     EXPECT_EQ(pictureOf(s->garmentLayer(kShape)), "sde_shape_4.png");
     EXPECT_FALSE(s->garmentLayer(kPattern)->isVisible()) << "no pattern chosen yet";
     play.touchItem(kPattern, 1);
-    EXPECT_EQ(pictureOf(s->flyingCopy(kCopyA)), pattern(4, 2));
+    EXPECT_EQ(pictureOf(s->panels().flyingCopy(kCopyA)), pattern(4, 2));
     h.step(kFlightSec);
     EXPECT_TRUE(s->garmentLayer(kPattern)->isVisible());
     EXPECT_EQ(pictureOf(s->garmentLayer(kPattern)), pattern(4, 2));
@@ -121,7 +121,7 @@ TEST_F(DesignerTest, ALaterVisitStartsFromTheStoredShape) {
 TEST_F(DesignerTest, NeckAndWaistPiecesLandOnTheirOwnLinesAndChangeOnlyTheirLayer) {
     auto* s = play.start();
     play.touchItem(kNeck, 1);
-    const Sprite* copy = s->flyingCopy(kCopyB);
+    const Sprite* copy = s->panels().flyingCopy(kCopyB);
     EXPECT_EQ(pictureOf(copy), "sde_btn_3_2.png");
     EXPECT_NEAR(copy->position().y, kSlots[1].y, 15) << "a frame off its slot";
     EXPECT_LT(copy->scale(), 0.05f);
@@ -135,23 +135,23 @@ TEST_F(DesignerTest, NeckAndWaistPiecesLandOnTheirOwnLinesAndChangeOnlyTheirLaye
     play.apply(kWaist, 0);
     EXPECT_EQ(pictureOf(s->garmentLayer(kWaist)), "sde_btn_4_1.png");
     EXPECT_EQ(pictureOf(s->garmentLayer(kNeck)), "sde_btn_3_2.png") << "the neck keeps its piece";
-    EXPECT_EQ(s->sparkleEffect()->position(), (Point{320, 648}));
+    EXPECT_EQ(s->frame().sparkleEffect()->position(), (Point{320, 648}));
     EXPECT_FALSE(s->isRowOpen(kWaist));
-    EXPECT_FALSE(s->itemButton(kWaist, 0)->isVisible());
+    EXPECT_FALSE(s->panels().itemButton(kWaist, 0)->isVisible());
 }
 
 TEST_F(DesignerTest, BuyingShapeThreeStoresFiftyAndUnlocksTheShoeSoleThree) {
     h.settings.setInt(keys::kCoin, 50);
     auto* s = play.start();
     play.openRow(kShape);
-    for (int slot = 2; slot < 6; ++slot) EXPECT_TRUE(s->priceTag(kShape, slot)->isVisible());
+    for (int slot = 2; slot < 6; ++slot) EXPECT_TRUE(s->frame().priceTag(kShape, slot)->isVisible());
     play.touchItem(kShape, 2);
     h.step(kPopupInSec);
-    EXPECT_EQ(s->priceLabel()->string(), "50");
-    press(h, s->buyButton());
+    EXPECT_EQ(s->frame().priceLabel()->string(), "50");
+    press(h, s->frame().buyButton());
     EXPECT_EQ(h.settings.getInt("design1", 0), 50);
     EXPECT_EQ(h.settings.getInt(keys::kCoin, -1), 0);
-    EXPECT_FALSE(s->priceTag(kShape, 2)->isVisible());
+    EXPECT_FALSE(s->frame().priceTag(kShape, 2)->isVisible());
     EXPECT_TRUE(s->isRowOpen(kShape));
     play.apply(kShape, 2);
     EXPECT_EQ(pictureOf(s->garmentLayer(kShape)), "sde_shape_3.png");
@@ -160,8 +160,8 @@ TEST_F(DesignerTest, BuyingShapeThreeStoresFiftyAndUnlocksTheShoeSoleThree) {
     shoe.settings.values = h.settings.values;
     shoe.run(Scene_Shoes_Decoration::createScene());
     auto* sh = shoe.layer<Scene_Shoes_Decoration>();
-    EXPECT_FALSE(sh->isLocked(shoes::kSole, 2));
-    EXPECT_TRUE(sh->isLocked(shoes::kSole, 3));
+    EXPECT_FALSE(sh->frame().isLocked(shoes::kSole, 2));
+    EXPECT_TRUE(sh->frame().isLocked(shoes::kSole, 3));
 }
 
 TEST_F(DesignerTest, TouchesWhileAnItemFliesAreIgnored) {
@@ -171,10 +171,10 @@ TEST_F(DesignerTest, TouchesWhileAnItemFliesAreIgnored) {
     h.tap(kSlots[0]);
     play.openRow(kPattern);
     EXPECT_FALSE(s->isRowOpen(kPattern));
-    EXPECT_EQ(s->chosenItem(kShape), 1);
+    EXPECT_EQ(s->panels().chosen(kShape), 1);
     h.step(0.55f);
     EXPECT_EQ(pictureOf(s->garmentLayer(kShape)), "sde_shape_2.png");
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_FALSE(s->frame().isBusy());
 }
 
 TEST_F(DesignerTest, TheFinishButtonComesOnlyWithAllFourCategories) {
@@ -183,13 +183,13 @@ TEST_F(DesignerTest, TheFinishButtonComesOnlyWithAllFourCategories) {
     play.apply(kShape, 1);
     play.apply(kPattern, 0);
     play.apply(kNeck, 1);
-    EXPECT_FALSE(s->finishButton()->isVisible());
+    EXPECT_FALSE(s->frame().finishButton()->isVisible());
     play.apply(kWaist, 1);
-    EXPECT_TRUE(s->finishButton()->isVisible());
-    press(h, s->finishButton());
+    EXPECT_TRUE(s->frame().finishButton()->isVisible());
+    press(h, s->frame().finishButton());
     h.step(kPanelUpSec);
-    EXPECT_EQ(s->completionPanel()->scale(), 1.0f);
-    press(h, s->panelButton(Scene_Designer::kNext));
+    EXPECT_EQ(s->frame().completionPanel()->scale(), 1.0f);
+    press(h, s->frame().panelButton(ActivityFrame::kNext));
     h.step(1.1f);
     EXPECT_EQ(sceneName(h), "Scene_Selection");
 }

@@ -33,19 +33,19 @@ TEST_F(DressTest, EachToolWaitsForTheStepBeforeIt) {
     Scene_Dress_Decoration* s = play.start();
     auto tryTool = [&](const Node* tool) {
         h.down(where(tool));
-        const bool took = s->isBusy() || s->areScissorsBusy();
+        const bool took = s->frame().isBusy() || s->tailoring().areScissorsBusy();
         h.up(where(tool));
         h.step(1.1f);
         return took;
     };
-    EXPECT_FALSE(tryTool(s->iron())) << "the iron before the third spot";
-    EXPECT_FALSE(tryTool(s->pin(1))) << "a pin before the wrinkle is gone";
-    EXPECT_FALSE(tryTool(s->scissors())) << "the scissors before the pins";
+    EXPECT_FALSE(tryTool(s->tailoring().iron())) << "the iron before the third spot";
+    EXPECT_FALSE(tryTool(s->tailoring().pin(1))) << "a pin before the wrinkle is gone";
+    EXPECT_FALSE(tryTool(s->tailoring().scissors())) << "the scissors before the pins";
     play.playThrough(1);
-    EXPECT_FALSE(tryTool(s->pin(1)));
-    EXPECT_FALSE(tryTool(s->scissors()));
+    EXPECT_FALSE(tryTool(s->tailoring().pin(1)));
+    EXPECT_FALSE(tryTool(s->tailoring().scissors()));
     play.playThrough(2);
-    EXPECT_FALSE(tryTool(s->scissors()));
+    EXPECT_FALSE(tryTool(s->tailoring().scissors()));
     EXPECT_EQ(coins(), 5);
 }
 
@@ -54,42 +54,42 @@ TEST_F(DressTest, EachToolWaitsForTheStepBeforeIt) {
 TEST_F(DressTest, TheSpotsAreCleanedInOrderOnePerDrag) {
     Scene_Dress_Decoration* s = play.start();
     // The three dirt pictures cover the same cloth: a drag cleans the next spot, wherever it ends.
-    play.drag(s->spray(), kSpots[2]);
-    EXPECT_FALSE(s->spotHand(1)->isVisible());
-    EXPECT_TRUE(s->spotHand(3)->isVisible());
+    play.drag(s->tailoring().spray(), kSpots[2]);
+    EXPECT_FALSE(s->tailoring().spotHand(1)->isVisible());
+    EXPECT_TRUE(s->tailoring().spotHand(3)->isVisible());
     h.step(0.3f + 3.25f);
-    EXPECT_FALSE(s->isSpotCleaned(1)) << "spot 1 keeps the spray 3.3 s";
+    EXPECT_FALSE(s->tailoring().isSpotCleaned(1)) << "spot 1 keeps the spray 3.3 s";
     h.step(0.1f);
-    EXPECT_TRUE(s->isSpotCleaned(1));
-    EXPECT_FALSE(s->isSpotCleaned(2));
+    EXPECT_TRUE(s->tailoring().isSpotCleaned(1));
+    EXPECT_FALSE(s->tailoring().isSpotCleaned(2));
     EXPECT_EQ(h.audio.count("effect", "m_spray.mp3"), 4);
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_FALSE(s->frame().isBusy());
     h.step(0.4f);
 
     for (int d = 2; d <= 3; ++d) {
-        play.drag(s->spray(), kSpots[d - 1]);
+        play.drag(s->tailoring().spray(), kSpots[d - 1]);
         h.step(0.3f + 3.15f);
-        EXPECT_FALSE(s->isSpotCleaned(d)) << "spot " << d;
+        EXPECT_FALSE(s->tailoring().isSpotCleaned(d)) << "spot " << d;
         h.step(0.1f);
-        EXPECT_TRUE(s->isSpotCleaned(d)) << "spots 2 and 3 keep it 3.2 s";
+        EXPECT_TRUE(s->tailoring().isSpotCleaned(d)) << "spots 2 and 3 keep it 3.2 s";
         h.step(0.4f);
     }
-    EXPECT_TRUE(s->isSprayDone());
-    EXPECT_EQ(s->dirt(3)->opacity(), 0);
-    play.drag(s->spray(), kSpots[0]);
-    EXPECT_FALSE(s->isBusy()) << "the spray is done";
+    EXPECT_TRUE(s->tailoring().isSprayDone());
+    EXPECT_EQ(s->tailoring().dirt(3)->opacity(), 0);
+    play.drag(s->tailoring().spray(), kSpots[0]);
+    EXPECT_FALSE(s->frame().isBusy()) << "the spray is done";
 }
 
 TEST_F(DressTest, ASprayLetGoBeforeASpotGoesBackAndCleansNothing) {
     Scene_Dress_Decoration* s = play.start();
-    play.drag(s->spray(), {320, 250});
-    EXPECT_TRUE(s->isBusy());
+    play.drag(s->tailoring().spray(), {320, 250});
+    EXPECT_TRUE(s->frame().isBusy());
     h.step(1.05f);
-    EXPECT_FALSE(s->isBusy());
-    EXPECT_EQ(s->spray()->position(), (Point{120, 288}));
-    EXPECT_FALSE(s->isSpotCleaned(1));
+    EXPECT_FALSE(s->frame().isBusy());
+    EXPECT_EQ(s->tailoring().spray()->position(), (Point{120, 288}));
+    EXPECT_FALSE(s->tailoring().isSpotCleaned(1));
     play.spray(1);
-    EXPECT_TRUE(s->isSpotCleaned(1));
+    EXPECT_TRUE(s->tailoring().isSpotCleaned(1));
 }
 
 // --- Ironing ---------------------------------------------------------------------------------------------
@@ -102,58 +102,58 @@ TEST_F(DressTest, IroningWhereTheHintHandPointsWorks) {
     const Point fingertip = kSpots[1] + Point{0, 100} + Point{-25, -79};  // the hand's centre at rest, then its tip
     for (Point bob : {Point{0, 0}, Point{30, 30}}) {
         const Point shown = fingertip + bob;
-        h.down(where(s->iron()));
-        ASSERT_TRUE(s->spotHand(2)->isVisible());
+        h.down(where(s->tailoring().iron()));
+        ASSERT_TRUE(s->tailoring().spotHand(2)->isVisible());
         rub(h, shown, 1);
-        EXPECT_FALSE(s->spotHand(2)->isVisible()) << shown.x << ", " << shown.y << " is not on the wrinkle";
+        EXPECT_FALSE(s->tailoring().spotHand(2)->isVisible()) << shown.x << ", " << shown.y << " is not on the wrinkle";
         h.up(shown);
         h.step(1.1f);
     }
-    EXPECT_EQ(s->wrinkleCounter(), 253);
+    EXPECT_EQ(s->tailoring().wrinkleCounter(), 253);
 }
 
 TEST_F(DressTest, IroningTakesTwoHundredAndTwentySixMovesAndKeepsItsProgress) {
     Scene_Dress_Decoration* s = play.start();
     play.playThrough(1);
-    h.down(where(s->iron()));
-    EXPECT_TRUE(s->spotHand(2)->isVisible()) << "the hand points at the cloth again";
+    h.down(where(s->tailoring().iron()));
+    EXPECT_TRUE(s->tailoring().spotHand(2)->isVisible()) << "the hand points at the cloth again";
     rub(h, kWrinkle, 100);
-    EXPECT_EQ(s->wrinkle()->opacity(), 155);
+    EXPECT_EQ(s->tailoring().wrinkle()->opacity(), 155);
     EXPECT_EQ(h.audio.count("effect", "m_iron.mp3"), 10) << "every tenth move";
     h.up(kWrinkle);
     h.step(1.05f);
-    EXPECT_EQ(s->iron()->position(), (Point{270, 288}));
-    EXPECT_EQ(s->wrinkle()->opacity(), 155) << "let go: the wrinkle stays as far as it was ironed";
+    EXPECT_EQ(s->tailoring().iron()->position(), (Point{270, 288}));
+    EXPECT_EQ(s->tailoring().wrinkle()->opacity(), 155) << "let go: the wrinkle stays as far as it was ironed";
 
-    h.down(where(s->iron()));
+    h.down(where(s->tailoring().iron()));
     rub(h, kWrinkle, 125);
-    EXPECT_EQ(s->wrinkleCounter(), 30);
-    EXPECT_FALSE(s->isIronDone());
+    EXPECT_EQ(s->tailoring().wrinkleCounter(), 30);
+    EXPECT_FALSE(s->tailoring().isIronDone());
     rub(h, kWrinkle, 1);
-    EXPECT_TRUE(s->isIronDone());
-    EXPECT_EQ(s->wrinkle()->opacity(), 0);
+    EXPECT_TRUE(s->tailoring().isIronDone());
+    EXPECT_EQ(s->tailoring().wrinkle()->opacity(), 0);
     EXPECT_EQ(coins(), 5);
-    EXPECT_TRUE(s->isBusy()) << "until the iron is back on the tray";
+    EXPECT_TRUE(s->frame().isBusy()) << "until the iron is back on the tray";
     h.up(kWrinkle);
     h.step(1.05f);
-    EXPECT_FALSE(s->isBusy());
-    EXPECT_FLOAT_EQ(s->iron()->scale(), 0.4f);
+    EXPECT_FALSE(s->frame().isBusy());
+    EXPECT_FLOAT_EQ(s->tailoring().iron()->scale(), 0.4f);
 }
 
 TEST_F(DressTest, ThePinMarksFadeInOneAfterAnotherWithAPop) {
     Scene_Dress_Decoration* s = play.start();
     play.playThrough(1);
-    play.drag(s->iron(), kWrinkle, 226);
+    play.drag(s->tailoring().iron(), kWrinkle, 226);
     h.step(1.0f);  // the iron is home: the marks start
     // Each mark waits, then fades in for 0.6 s: full at 0.9, 1.5, 1.2 and 1.8 s.
     const float fullAt[4] = {0.9f, 1.5f, 1.2f, 1.8f};
-    for (int k = 1; k <= 4; ++k) EXPECT_EQ(s->pinMark(k)->opacity(), 0) << "mark " << k;
+    for (int k = 1; k <= 4; ++k) EXPECT_EQ(s->tailoring().pinMark(k)->opacity(), 0) << "mark " << k;
     float now = 0;
     for (float t : {0.85f, 0.95f, 1.15f, 1.25f, 1.45f, 1.55f, 1.75f, 1.85f}) {
         h.step(t - now);
         now = t;
         for (int k = 1; k <= 4; ++k)
-            EXPECT_EQ(s->pinMark(k)->opacity() == 255, t > fullAt[k - 1]) << "mark " << k << " at " << t;
+            EXPECT_EQ(s->tailoring().pinMark(k)->opacity() == 255, t > fullAt[k - 1]) << "mark " << k << " at " << t;
     }
     EXPECT_EQ(h.audio.count("effect", "m_popUp.mp3"), 4);
 }
@@ -164,27 +164,27 @@ TEST_F(DressTest, APinLetGoOffItsMarkFliesBackAndIsTakenAgainFromThePinButton) {
     Scene_Dress_Decoration* s = play.start();
     play.playThrough(2);
     play.pin(1);
-    EXPECT_TRUE(s->isPinPlaced(1));
-    EXPECT_FALSE(s->pinMark(1)->isVisible());
+    EXPECT_TRUE(s->tailoring().isPinPlaced(1));
+    EXPECT_FALSE(s->tailoring().pinMark(1)->isVisible());
     EXPECT_EQ(coins(), 25);
 
-    play.drag(s->pin(2), {320, 700});
-    EXPECT_TRUE(s->markHand(2)->isVisible());
+    play.drag(s->tailoring().pin(2), {320, 700});
+    EXPECT_TRUE(s->tailoring().markHand(2)->isVisible());
     h.step(1.05f);
-    EXPECT_EQ(s->pin(2)->position(), (Point{370, 288}));
-    EXPECT_FALSE(s->pin(2)->isVisible());
-    EXPECT_FALSE(s->markHand(2)->isVisible());
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_EQ(s->tailoring().pin(2)->position(), (Point{370, 288}));
+    EXPECT_FALSE(s->tailoring().pin(2)->isVisible());
+    EXPECT_FALSE(s->tailoring().markHand(2)->isVisible());
+    EXPECT_FALSE(s->frame().isBusy());
 
     // Pin 2 now lies hidden beside the pin button, pins 3 and 4 under it: a touch on the button
     // takes the first unplaced pin whose rectangle holds the point.
     h.down(kPinTray);
-    EXPECT_TRUE(s->pin(2)->isVisible());
-    EXPECT_FALSE(s->pin(3)->isVisible());
+    EXPECT_TRUE(s->tailoring().pin(2)->isVisible());
+    EXPECT_FALSE(s->tailoring().pin(3)->isVisible());
     h.up(kPinTray);
     h.step(1.05f);
     for (int k : {2, 3, 4}) play.pin(k);
-    EXPECT_TRUE(s->arePinsDone());
+    EXPECT_TRUE(s->tailoring().arePinsDone());
     EXPECT_EQ(coins(), 85);
 }
 
@@ -194,18 +194,18 @@ TEST_F(DressTest, EachTapRunsOneCutAndTapsDuringACutAreIgnored) {
     Scene_Dress_Decoration* s = play.start();
     play.playThrough(3);
     for (int n = 1; n <= 4; ++n) {
-        ASSERT_EQ(s->nextCut(), n);
-        h.tap(where(s->scissors()));
-        EXPECT_TRUE(s->areScissorsBusy());
+        ASSERT_EQ(s->tailoring().nextCut(), n);
+        h.tap(where(s->tailoring().scissors()));
+        EXPECT_TRUE(s->tailoring().areScissorsBusy());
         h.step(1.0f);
-        h.tap(where(s->scissors()));  // mid-cut
+        h.tap(where(s->tailoring().scissors()));  // mid-cut
         h.step(kCutSec[n - 1] - 1.0f - 0.05f);
-        EXPECT_TRUE(s->areScissorsBusy()) << "cut " << n << " still running";
+        EXPECT_TRUE(s->tailoring().areScissorsBusy()) << "cut " << n << " still running";
         h.step(0.1f);
-        EXPECT_FALSE(s->areScissorsBusy()) << "cut " << n;
+        EXPECT_FALSE(s->tailoring().areScissorsBusy()) << "cut " << n;
         EXPECT_EQ(coins(), 85 + 5 * n);
     }
-    EXPECT_EQ(s->nextCut(), 0);
+    EXPECT_EQ(s->tailoring().nextCut(), 0);
     EXPECT_EQ(h.audio.count("stopAllEffects"), 3 + 4) << "the spots, then each cut's end";
 }
 
@@ -214,12 +214,12 @@ TEST_F(DressTest, AQuickTapAfterTheLastPinCutsAtFullSize) {
     Scene_Dress_Decoration* s = play.start();
     play.playThrough(2);
     for (int k = 1; k <= 3; ++k) play.pin(k);
-    play.drag(s->pin(4), kMarks[3]);
-    h.tap(where(s->scissors()));
-    ASSERT_TRUE(s->areScissorsBusy());
+    play.drag(s->tailoring().pin(4), kMarks[3]);
+    h.tap(where(s->tailoring().scissors()));
+    ASSERT_TRUE(s->tailoring().areScissorsBusy());
     h.step(kCutSec[0] + 0.1f);
-    EXPECT_EQ(s->nextCut(), 2);
-    EXPECT_FLOAT_EQ(s->scissors()->scale(), 1.0f);
+    EXPECT_EQ(s->tailoring().nextCut(), 2);
+    EXPECT_FLOAT_EQ(s->tailoring().scissors()->scale(), 1.0f);
 }
 
 TEST_F(DressTest, CutsSlideTheirScrapsAndLeaveTheScissorsWhereTheyStop) {
@@ -239,15 +239,15 @@ TEST_F(DressTest, CutsSlideTheirScrapsAndLeaveTheScissorsWhereTheyStop) {
         play.cut(n);
         h.step(1.0f);  // the scrap slides
         const CutCase& c = cases[n - 1];
-        EXPECT_EQ(s->clothPiece(c.piece)->position(), c.pieceAt) << "cut " << n;
-        EXPECT_EQ(s->scissors()->position(), c.scissorsAt) << "cut " << n;
-        EXPECT_FLOAT_EQ(s->scissors()->rotation(), c.angle) << "cut " << n;
+        EXPECT_EQ(s->tailoring().clothPiece(c.piece)->position(), c.pieceAt) << "cut " << n;
+        EXPECT_EQ(s->tailoring().scissors()->position(), c.scissorsAt) << "cut " << n;
+        EXPECT_FLOAT_EQ(s->tailoring().scissors()->rotation(), c.angle) << "cut " << n;
     }
     play.cut(4);
     h.step(1.0f);  // the scrap slides and the scissors are home
-    EXPECT_EQ(s->clothPiece(2)->position(), cases[3].pieceAt);
-    EXPECT_EQ(s->scissors()->position(), cases[3].scissorsAt);
-    EXPECT_FLOAT_EQ(s->scissors()->rotation(), 0);
+    EXPECT_EQ(s->tailoring().clothPiece(2)->position(), cases[3].pieceAt);
+    EXPECT_EQ(s->tailoring().scissors()->position(), cases[3].scissorsAt);
+    EXPECT_FLOAT_EQ(s->tailoring().scissors()->rotation(), 0);
 }
 
 // Once the last cut is done the scissors only go home: a tap would snip for ever and stop the
@@ -257,14 +257,14 @@ TEST_F(DressTest, ATapOnTheScissorsAfterTheLastCutDoesNotStopTheCleanUp) {
     play.playThrough(3);
     for (int n = 1; n <= 4; ++n) play.cut(n);
     h.step(0.5f);
-    h.tap(where(s->scissors()));
-    EXPECT_FALSE(s->areScissorsBusy());
+    h.tap(where(s->tailoring().scissors()));
+    EXPECT_FALSE(s->tailoring().areScissorsBusy());
     h.step(kCleanUpSec);
-    EXPECT_EQ(s->categoryButton(1)->position(), (Point{160, 288}));
-    EXPECT_EQ(s->categoryButton(2)->position(), (Point{480, 288}));
-    EXPECT_EQ(s->scissors()->position(), (Point{-560, 288}));
-    EXPECT_EQ(s->clothPiece(3)->opacity(), 0);
-    EXPECT_EQ(s->clothPiece(1)->opacity(), 255) << "the dress stays";
+    EXPECT_EQ(s->tailoring().categoryButton(1)->position(), (Point{160, 288}));
+    EXPECT_EQ(s->tailoring().categoryButton(2)->position(), (Point{480, 288}));
+    EXPECT_EQ(s->tailoring().scissors()->position(), (Point{-560, 288}));
+    EXPECT_EQ(s->tailoring().clothPiece(3)->opacity(), 0);
+    EXPECT_EQ(s->tailoring().clothPiece(1)->opacity(), 255) << "the dress stays";
     EXPECT_EQ(h.audio.count("effect", "m_btn.mp3"), 4 + 2) << "the tools came in, the buttons arrived";
 }
 
@@ -275,27 +275,27 @@ TEST_F(DressTest, FreeItemsApplyAndTheFinishButtonWaitsForBothCategories) {
     play.playThrough(4);
     EXPECT_EQ(coins(), 105) << "a full run";
     play.touchItem(Scene_Dress_Decoration::kDesign, 2);
-    EXPECT_TRUE(s->flyingCopy()->isVisible());
-    EXPECT_EQ(activity_driver::pictureOf(s->flyingCopy()), "sdd_btn_2_2.png");
+    EXPECT_TRUE(s->tailoring().flyingCopy()->isVisible());
+    EXPECT_EQ(activity_driver::pictureOf(s->tailoring().flyingCopy()), "sdd_btn_2_2.png");
     h.step(1.05f);
-    EXPECT_TRUE(s->layer(Scene_Dress_Decoration::kDesign)->isVisible());
-    EXPECT_EQ(activity_driver::pictureOf(s->layer(Scene_Dress_Decoration::kDesign)), "sdd_btn_2_2.png");
-    EXPECT_FALSE(s->isOpen(Scene_Dress_Decoration::kDesign)) << "the row closes";
-    EXPECT_FALSE(s->finishButton()->isVisible());
+    EXPECT_TRUE(s->tailoring().layer(Scene_Dress_Decoration::kDesign)->isVisible());
+    EXPECT_EQ(activity_driver::pictureOf(s->tailoring().layer(Scene_Dress_Decoration::kDesign)), "sdd_btn_2_2.png");
+    EXPECT_FALSE(s->tailoring().isOpen(Scene_Dress_Decoration::kDesign)) << "the row closes";
+    EXPECT_FALSE(s->frame().finishButton()->isVisible());
 
     play.apply(Scene_Dress_Decoration::kPocket, 1);
-    EXPECT_TRUE(s->finishButton()->isVisible());
+    EXPECT_TRUE(s->frame().finishButton()->isVisible());
     play.apply(Scene_Dress_Decoration::kPocket, 2);
-    EXPECT_EQ(activity_driver::pictureOf(s->layer(Scene_Dress_Decoration::kPocket)), "sdd_btn_1_2.png");
-    EXPECT_TRUE(s->finishButton()->isVisible()) << "and stays";
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_EQ(activity_driver::pictureOf(s->tailoring().layer(Scene_Dress_Decoration::kPocket)), "sdd_btn_1_2.png");
+    EXPECT_TRUE(s->frame().finishButton()->isVisible()) << "and stays";
+    EXPECT_FALSE(s->frame().isBusy());
 
     const int asked = h.host.count("isAdAvailable");
-    press(h, s->finishButton());
+    press(h, s->frame().finishButton());
     EXPECT_GT(h.host.count("isAdAvailable"), asked) << "the finish button asks for a placement";
-    EXPECT_TRUE(s->isBusy());
+    EXPECT_TRUE(s->frame().isBusy());
     h.step(4.2f);
-    press(h, s->panelButton(ActivityFrame::kPlayAgain));
+    press(h, s->frame().panelButton(ActivityFrame::kPlayAgain));
     h.step(1.1f);
     EXPECT_EQ(sceneName(h), "Scene_Dress_Decoration");
 }
@@ -307,19 +307,19 @@ TEST_F(DressTest, LockedItemsShowTheirPriceAndOpenTheCoinStore) {
     h.tap(kCategoryHomes[0]);
     const bool tagged[6] = {false, false, true, true, false, true};
     for (int n = 1; n <= 6; ++n) {
-        Sprite* tag = s->priceTag(0, n - 1);
+        Sprite* tag = s->frame().priceTag(0, n - 1);
         EXPECT_EQ(tag != nullptr && tag->isVisible(), tagged[n - 1]) << "item " << n;
     }
     const char* prices[] = {"50", "60", "", "100"};
     for (int n : {3, 4, 6}) {
         play.touchItem(Scene_Dress_Decoration::kPocket, n);
-        EXPECT_TRUE(s->coinStore()->isVisible()) << "item " << n;
-        EXPECT_EQ(s->priceLabel()->string(), prices[n - 3]);
-        press(h, s->cancelButton());
-        EXPECT_FALSE(s->isBusy());
+        EXPECT_TRUE(s->frame().coinStore()->isVisible()) << "item " << n;
+        EXPECT_EQ(s->frame().priceLabel()->string(), prices[n - 3]);
+        press(h, s->frame().cancelButton());
+        EXPECT_FALSE(s->frame().isBusy());
     }
     play.apply(Scene_Dress_Decoration::kPocket, 5);
-    EXPECT_EQ(activity_driver::pictureOf(s->layer(Scene_Dress_Decoration::kPocket)), "sdd_btn_1_5.png");
+    EXPECT_EQ(activity_driver::pictureOf(s->tailoring().layer(Scene_Dress_Decoration::kPocket)), "sdd_btn_1_5.png");
 }
 
 TEST_F(DressTest, BuyingDesignFourStoresSixtyAndTheNextTouchAppliesIt) {
@@ -328,15 +328,15 @@ TEST_F(DressTest, BuyingDesignFourStoresSixtyAndTheNextTouchAppliesIt) {
     play.playThrough(4);  // 105 coins
     play.touchItem(Scene_Dress_Decoration::kDesign, 4);
     h.step(1.05f);
-    press(h, s->buyButton());
+    press(h, s->frame().buyButton());
     EXPECT_EQ(h.settings.getInt("design2", 0), 60);
     EXPECT_EQ(coins(), 45);
-    EXPECT_FALSE(s->priceTag(1, 3)->isVisible());
-    EXPECT_TRUE(s->isOpen(Scene_Dress_Decoration::kDesign)) << "the row stays open";
-    EXPECT_FALSE(s->flyingCopy()->isVisible());
+    EXPECT_FALSE(s->frame().priceTag(1, 3)->isVisible());
+    EXPECT_TRUE(s->tailoring().isOpen(Scene_Dress_Decoration::kDesign)) << "the row stays open";
+    EXPECT_FALSE(s->tailoring().flyingCopy()->isVisible());
     h.tap(kSlots[3]);
     h.step(1.05f);
-    EXPECT_EQ(activity_driver::pictureOf(s->layer(Scene_Dress_Decoration::kDesign)), "sdd_btn_2_4.png");
+    EXPECT_EQ(activity_driver::pictureOf(s->tailoring().layer(Scene_Dress_Decoration::kDesign)), "sdd_btn_2_4.png");
 }
 
 // A stored value below any price is no purchase; the item is offered for sale rather than
@@ -346,11 +346,11 @@ TEST_F(DressTest, AnItemWithAStrayStoredValueIsForSale) {
     Scene_Dress_Decoration* s = play.start();
     play.playThrough(4);
     play.touchItem(Scene_Dress_Decoration::kDesign, 3);
-    EXPECT_TRUE(s->coinStore()->isVisible());
-    press(h, s->cancelButton());
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_TRUE(s->frame().coinStore()->isVisible());
+    press(h, s->frame().cancelButton());
+    EXPECT_FALSE(s->frame().isBusy());
     play.apply(Scene_Dress_Decoration::kDesign, 1);
-    EXPECT_TRUE(s->isApplied(Scene_Dress_Decoration::kDesign));
+    EXPECT_TRUE(s->tailoring().isApplied(Scene_Dress_Decoration::kDesign));
 }
 
 // --- The frame's row for this scene ------------------------------------------------------------------------
@@ -370,7 +370,7 @@ int loopsStillPlaying(const engine::headless::RecordingAudio& audio) {
 TEST_F(DressTest, TheBackKeyDuringACutSilencesTheScissors) {
     Scene_Dress_Decoration* s = play.start();
     play.playThrough(3);
-    h.tap(where(s->scissors()));
+    h.tap(where(s->tailoring().scissors()));
     h.step(1.0f);
     ASSERT_GT(loopsStillPlaying(h.audio), 0);
     h.back();
@@ -384,8 +384,8 @@ TEST_F(DressTest, TheScissorsDoNotCutOnceTheBackKeyIsPressed) {
     Scene_Dress_Decoration* s = play.start();
     play.playThrough(3);
     h.back();
-    h.tap(where(s->scissors()));
-    EXPECT_FALSE(s->areScissorsBusy()) << "the scene is on its way home";
+    h.tap(where(s->tailoring().scissors()));
+    EXPECT_FALSE(s->tailoring().areScissorsBusy()) << "the scene is on its way home";
     h.step(1.2f);
     EXPECT_EQ(loopsStillPlaying(h.audio), 0);
 }
@@ -393,7 +393,7 @@ TEST_F(DressTest, TheScissorsDoNotCutOnceTheBackKeyIsPressed) {
 TEST_F(DressTest, TheBackKeyGoesHomeWithoutAClick) {
     Scene_Dress_Decoration* s = play.start();
     h.back();
-    EXPECT_TRUE(s->isBusy());
+    EXPECT_TRUE(s->frame().isBusy());
     h.back();
     EXPECT_EQ(h.audio.count("effect", "m_click.mp3"), 0);
     h.step(1.1f);

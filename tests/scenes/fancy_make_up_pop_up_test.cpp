@@ -49,7 +49,7 @@ protected:
         if (!p->areItemsOpen()) h.tap(kCategoryButton);
         h.tap(kItemAt[slot]);
     }
-    bool tagShown(int slot) { return p->priceTag(0, slot)->isVisible(); }
+    bool tagShown(int slot) { return p->frame().priceTag(0, slot)->isVisible(); }
 
     Harness h;
     PopUp* p = nullptr;
@@ -70,7 +70,7 @@ TEST_F(PopUpTest, TheStoredStagePicksTheCategory) {
         EXPECT_EQ(pictureOf(m->faceItem()), std::string(c.facePrefix) + "1.png");
         EXPECT_EQ(m->faceItem()->isVisible(), c.faceShownAtStart) << "only the lipstick shows before a choice";
         EXPECT_FALSE(m->itemBar()->isVisible());
-        EXPECT_FALSE(m->finishButton()->isVisible());
+        EXPECT_FALSE(m->frame().finishButton()->isVisible());
     }
 }
 
@@ -100,8 +100,8 @@ TEST_F(PopUpTest, TheCategoryButtonOpensTheTrayOnce) {
     EXPECT_TRUE(p->areItemsOpen());
     EXPECT_TRUE(p->itemBar()->isVisible());
     for (int slot = 0; slot < 6; ++slot) EXPECT_TRUE(p->itemButton(slot)->isVisible());
-    EXPECT_EQ(p->priceTag(0, 0), nullptr);
-    EXPECT_EQ(p->priceTag(0, 1), nullptr);
+    EXPECT_EQ(p->frame().priceTag(0, 0), nullptr);
+    EXPECT_EQ(p->frame().priceTag(0, 1), nullptr);
     EXPECT_TRUE(tagShown(2));
     EXPECT_FALSE(tagShown(3)) << "item 4 was bought";
     EXPECT_TRUE(tagShown(4));
@@ -120,7 +120,7 @@ TEST_F(PopUpTest, AFreeItemGoesOnTheFaceAndIsStored) {
             SCOPED_TRACE(std::string(c.key) + " " + std::to_string(slot));
             local.tap(kCategoryButton);
             local.tap(kItemAt[slot]);
-            EXPECT_TRUE(m->isBusy());
+            EXPECT_TRUE(m->frame().isBusy());
             EXPECT_FALSE(local.settings.has(c.key)) << "stored once it has arrived";
             local.step(0.5f);
             const Sprite* copy = m->flyingCopy();
@@ -143,8 +143,8 @@ TEST_F(PopUpTest, AFreeItemGoesOnTheFaceAndIsStored) {
             EXPECT_FALSE(m->areItemsOpen());
             EXPECT_FALSE(m->itemBar()->isVisible());
             EXPECT_FALSE(m->itemButton(slot)->isVisible());
-            EXPECT_TRUE(m->finishButton()->isVisible());
-            EXPECT_FALSE(m->isBusy());
+            EXPECT_TRUE(m->frame().finishButton()->isVisible());
+            EXPECT_FALSE(m->frame().isBusy());
             local.step(1.0f);
             EXPECT_EQ(local.audio.count("effect", "m_sparking.mp3"), 1) << "applied once";
         }
@@ -158,7 +158,7 @@ TEST_F(PopUpTest, AHairBandLeavesTheBlushAsItWasAndTheMakeUpSceneShowsBoth) {
     h.step(kCopySec);
     EXPECT_EQ(h.settings.getInt(keys::kBand, -1), 1);
     EXPECT_EQ(h.settings.getInt(keys::kBlush, -1), 4);
-    press(h, p->finishButton());
+    press(h, p->frame().finishButton());
     h.step(1.05f);
     ASSERT_EQ(sceneName(h), "Scene_FancyMakeUp");
     auto* m = h.layer<Scene_FancyMakeUp>();
@@ -212,7 +212,7 @@ TEST_F(PopUpTest, AnotherChoiceOverwritesTheFirst) {
     h.step(kCopySec);
     choose(1);
     h.step(0.5f);
-    press(h, p->finishButton());  // the copy is still on its way
+    press(h, p->frame().finishButton());  // the copy is still on its way
     EXPECT_EQ(sceneName(h), "Scene_FancyMakeUp_popUp");
     h.step(0.55f);
     EXPECT_EQ(h.settings.getInt(keys::kBlush, -1), 1);
@@ -228,13 +228,13 @@ TEST_F(PopUpTest, TheFinishButtonMovesTheStageOn) {
         local.tap(kCategoryButton);
         local.tap(kItemAt[0]);
         local.step(kCopySec);
-        press(local, m->finishButton());
+        press(local, m->frame().finishButton());
         SCOPED_TRACE(c.key);
-        EXPECT_FALSE(m->finishButton()->isVisible());
+        EXPECT_FALSE(m->frame().finishButton()->isVisible());
         EXPECT_EQ(local.settings.getInt(keys::kMakeup, 0), c.makeup + 1);
         EXPECT_EQ(local.host.count("isAdAvailable", "gameover"), 0) << "no placement is shown here";
         local.step(0.9f);
-        EXPECT_FALSE(m->completionPanel()->isVisible()) << "no panel on the way out either";
+        EXPECT_FALSE(m->frame().completionPanel()->isVisible()) << "no panel on the way out either";
         local.step(0.15f);
         EXPECT_EQ(sceneName(local), "Scene_FancyMakeUp");
     }
@@ -246,8 +246,8 @@ TEST_F(PopUpTest, BuyingItemThreeOfTheBlushesUnlocksItForEveryCategory) {
     choose(2);
     EXPECT_FALSE(p->flyingCopy()->isVisible());
     h.step(kPopupInSec);
-    EXPECT_EQ(p->priceLabel()->string(), "50");
-    press(h, p->buyButton());
+    EXPECT_EQ(p->frame().priceLabel()->string(), "50");
+    press(h, p->frame().buyButton());
     EXPECT_EQ(h.settings.getInt("hairss1", 0), 50);
     EXPECT_EQ(h.settings.getInt(keys::kCoin, 0), 20);
     EXPECT_FALSE(tagShown(2));
@@ -263,11 +263,11 @@ TEST_F(PopUpTest, BuyingItemThreeOfTheBlushesUnlocksItForEveryCategory) {
         again.run(PopUp::createScene());
         auto* m = again.layer<PopUp>();
         again.tap(kCategoryButton);
-        EXPECT_FALSE(m->priceTag(0, 2)->isVisible());
-        EXPECT_TRUE(m->priceTag(0, 3)->isVisible());
+        EXPECT_FALSE(m->frame().priceTag(0, 2)->isVisible());
+        EXPECT_TRUE(m->frame().priceTag(0, 3)->isVisible());
         again.tap(kItemAt[2]);
-        EXPECT_FALSE(m->coinStore()->isVisible());
-        EXPECT_EQ(m->counterLabel()->string(), "20");
+        EXPECT_FALSE(m->frame().coinStore()->isVisible());
+        EXPECT_EQ(m->frame().counterLabel()->string(), "20");
     }
 }
 
@@ -276,17 +276,17 @@ TEST_F(PopUpTest, TooFewCoinsKeepTheItemLockedAndOfferTheMiniGames) {
     start(1);
     choose(3);
     h.step(kPopupInSec);
-    EXPECT_EQ(p->priceLabel()->string(), "60");
-    press(h, p->buyButton());
+    EXPECT_EQ(p->frame().priceLabel()->string(), "60");
+    press(h, p->frame().buyButton());
     EXPECT_EQ(h.audio.count("effect", "m_wrong.mp3"), 1);
-    EXPECT_TRUE(p->isBusy());
+    EXPECT_TRUE(p->frame().isBusy());
     EXPECT_EQ(h.settings.getInt("hairss2", 0), 0);
     EXPECT_EQ(h.settings.getInt(keys::kCoin, 0), 59);
     h.step(kPopupInSec);
-    EXPECT_TRUE(p->miniGameOffer()->isVisible());
-    EXPECT_TRUE(p->offerButton(2)->isVisible());
-    press(h, p->offerButton(3));
-    EXPECT_FALSE(p->isBusy());
+    EXPECT_TRUE(p->frame().miniGameOffer()->isVisible());
+    EXPECT_TRUE(p->frame().offerButton(2)->isVisible());
+    press(h, p->frame().offerButton(3));
+    EXPECT_FALSE(p->frame().isBusy());
     EXPECT_TRUE(p->areItemsOpen());
     EXPECT_TRUE(tagShown(3));
     EXPECT_FALSE(h.settings.has(keys::kLips));
@@ -296,7 +296,7 @@ TEST_F(PopUpTest, ItemFiveBoughtInTheHairSceneIsFreeHere) {
     h.settings.setInt("hairss3", 80);
     start(1);
     choose(4);
-    EXPECT_FALSE(p->coinStore()->isVisible());
+    EXPECT_FALSE(p->frame().coinStore()->isVisible());
     h.step(kCopySec);
     EXPECT_EQ(h.settings.getInt(keys::kLips, -1), 4);
 }

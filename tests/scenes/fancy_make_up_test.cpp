@@ -74,13 +74,13 @@ TEST_F(MakeUpTest, TheStoredStagePicksWhatIsBuilt) {
         SCOPED_TRACE(c.makeup);
         EXPECT_EQ(m->stage(), c.stage);
         const bool grooming = c.stage == 1;
-        for (Sprite* tool : {m->machine(), m->steamer(), m->towel(), m->fuzz()}) EXPECT_EQ(tool->isVisible(), grooming);
-        EXPECT_EQ(m->character()->position(), grooming ? Point(960, 548) : Point(320, 548));
+        for (Sprite* tool : {m->machine(), m->steamer(), m->grooming().towel(), m->fuzz()}) EXPECT_EQ(tool->isVisible(), grooming);
+        EXPECT_EQ(m->grooming().character()->position(), grooming ? Point(960, 548) : Point(320, 548));
         EXPECT_EQ(m->blush() != nullptr, c.stage >= 3);
         EXPECT_EQ(m->band() != nullptr, c.stage == 4);
-        EXPECT_EQ(m->finishButton()->isVisible(), c.stage == 4);
+        EXPECT_EQ(m->frame().finishButton()->isVisible(), c.stage == 4);
         local.step(kReadySec);
-        EXPECT_EQ(m->eyebrow(0)->isVisible(), grooming) << "the hairs come with the girl only when grooming";
+        EXPECT_EQ(m->grooming().eyebrow(0)->isVisible(), grooming) << "the hairs come with the girl only when grooming";
         if (c.stage == 2 || c.stage == 3) {
             EXPECT_EQ(m->makeupButton(c.stage - 1)->position(), kButtonHome);
         }
@@ -121,10 +121,10 @@ TEST_F(MakeUpTest, NothingCanBePickedBeforeTheTowelHasArrived) {
     s = h.layer<Scene_FancyMakeUp>();
     h.step(2.9f);
     h.down(kMachineHome);
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_FALSE(s->frame().isBusy());
     h.up(kMachineHome);
     h.step(0.15f);
-    EXPECT_TRUE(s->areToolsReady());
+    EXPECT_TRUE(s->grooming().areToolsReady());
     EXPECT_EQ(h.audio.count("effect", "m_btn.mp3"), 5) << "girl, hair, machine, steamer, towel";
 }
 
@@ -140,7 +140,7 @@ TEST_F(MakeUpTest, TheMachineTakesTheFuzzOffOnTheFortySixthMovementOfItsRoller) 
     rub(h, kRollerOnFace, 1);
     EXPECT_EQ(s->fuzz()->opacity(), 0);
     EXPECT_TRUE(s->isMachineDone());
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_FALSE(s->frame().isBusy());
     h.up(kRollerOnFace);
     // Every fourth hit rubs, but never more than one sound a quarter second.
     const int rubs = h.audio.count("effect", "m_soap.mp3");
@@ -161,7 +161,7 @@ TEST_F(MakeUpTest, TheToolsGoInOrder) {
     h.tap(kTowelHome);
     EXPECT_EQ(clicks(), 1) << "the tap on the machine";
     h.down(kSteamerHome);
-    EXPECT_TRUE(s->isBusy());
+    EXPECT_TRUE(s->frame().isBusy());
     EXPECT_TRUE(s->steam()->isActive());
     h.up(kSteamerHome);
     EXPECT_FALSE(s->steam()->isActive()) << "the steam rests with its steamer";
@@ -172,18 +172,18 @@ TEST_F(MakeUpTest, SteamingTakesFortyFiveMovementsAndStartsTheDrops) {
     shave();
     h.down(kSteamerHome);
     rub(h, kRollerOnFace, 44);
-    EXPECT_EQ(s->drop(0)->opacity(), 220);
+    EXPECT_EQ(s->grooming().drop(0)->opacity(), 220);
     EXPECT_FALSE(s->isFaceSteamed());
     rub(h, kRollerOnFace, 1);
-    for (int d = 0; d < 5; ++d) EXPECT_EQ(s->drop(d)->opacity(), 255);
+    for (int d = 0; d < 5; ++d) EXPECT_EQ(s->grooming().drop(d)->opacity(), 255);
     EXPECT_TRUE(s->isFaceSteamed());
     h.up(kRollerOnFace);
     h.step(1.85f);
     EXPECT_EQ(stored(keys::kCoin), 6);
     EXPECT_FALSE(s->steam()->isActive());
     h.step(2.2f);  // the first drop runs
-    EXPECT_LT(s->drop(0)->opacity(), 255);
-    EXPECT_LT(s->drop(0)->position().y, 818);
+    EXPECT_LT(s->grooming().drop(0)->opacity(), 255);
+    EXPECT_LT(s->grooming().drop(0)->position().y, 818);
 }
 
 TEST_F(MakeUpTest, EachDropDriesOnTheFortySixthTowelMovementAndTheTweezersComeIn) {
@@ -193,14 +193,14 @@ TEST_F(MakeUpTest, EachDropDriesOnTheFortySixthTowelMovementAndTheTweezersComeIn
     h.step(2.0f);  // dripping
     h.down(kTowelHome);
     rub(h, kDrops, 45);
-    for (int d = 0; d < 5; ++d) EXPECT_EQ(s->drop(d)->opacity(), 30);
+    for (int d = 0; d < 5; ++d) EXPECT_EQ(s->grooming().drop(d)->opacity(), 30);
     rub(h, kDrops, 1);
     h.up(kDrops);
-    for (int d = 0; d < 5; ++d) EXPECT_EQ(s->drop(d)->opacity(), 0);
+    for (int d = 0; d < 5; ++d) EXPECT_EQ(s->grooming().drop(d)->opacity(), 0);
     h.step(3.0f);
-    EXPECT_TRUE(s->isFaceDried());
+    EXPECT_TRUE(s->grooming().isFaceDried());
     EXPECT_EQ(stored(keys::kCoin), 9);
-    EXPECT_EQ(s->tweezers()->position(), kTweezersHome);
+    EXPECT_EQ(s->grooming().tweezers()->position(), kTweezersHome);
 }
 
 TEST_F(MakeUpTest, LettingGoSendsAToolHomeWithItsProgressKept) {
@@ -208,8 +208,8 @@ TEST_F(MakeUpTest, LettingGoSendsAToolHomeWithItsProgressKept) {
     h.down(kMachineHome);
     rub(h, kRollerOnFace, 20);
     h.up(kRollerOnFace);
-    EXPECT_FALSE(s->isBusy());
-    EXPECT_FALSE(s->arrow()->isVisible());
+    EXPECT_FALSE(s->frame().isBusy());
+    EXPECT_FALSE(s->grooming().arrow()->isVisible());
     h.step(0.5f);
     EXPECT_EQ(s->machine()->position(), kMachineHome);
     EXPECT_EQ(s->fuzz()->opacity(), 155);
@@ -219,8 +219,8 @@ TEST_F(MakeUpTest, LettingGoSendsAToolHomeWithItsProgressKept) {
     EXPECT_TRUE(s->isMachineDone());
     steam();
     hold(kTowelHome, kDrops, 10, 0.5f);
-    EXPECT_FLOAT_EQ(s->towel()->scale(), 1.0f) << "it rests at the size it was held at";
-    EXPECT_EQ(s->towel()->position(), kTowelHome);
+    EXPECT_FLOAT_EQ(s->grooming().towel()->scale(), 1.0f) << "it rests at the size it was held at";
+    EXPECT_EQ(s->grooming().towel()->position(), kTowelHome);
 }
 
 // The towel lingers on its way out; touching where it rests then must not stop it for good.
@@ -234,8 +234,8 @@ TEST_F(MakeUpTest, TheLeavingTowelCannotBePickedAgain) {
     rub(h, kDrops, 3);
     h.up(kDrops);
     h.step(3.0f);
-    EXPECT_TRUE(s->isFaceDried());
-    EXPECT_EQ(s->tweezers()->position(), kTweezersHome);
+    EXPECT_TRUE(s->grooming().isFaceDried());
+    EXPECT_EQ(s->grooming().tweezers()->position(), kTweezersHome);
 }
 
 TEST_F(MakeUpTest, ATowelTakenBeforeTheSteamerHasGoneKeepsTheDropsDry) {
@@ -246,8 +246,8 @@ TEST_F(MakeUpTest, ATowelTakenBeforeTheSteamerHasGoneKeepsTheDropsDry) {
     rub(h, kDrops, 46);
     h.up(kDrops);
     h.step(4.0f);
-    for (int d = 0; d < 5; ++d) EXPECT_EQ(s->drop(d)->opacity(), 0) << "no dripping after the face is dry";
-    EXPECT_TRUE(s->isFaceDried());
+    for (int d = 0; d < 5; ++d) EXPECT_EQ(s->grooming().drop(d)->opacity(), 0) << "no dripping after the face is dry";
+    EXPECT_TRUE(s->grooming().isFaceDried());
     EXPECT_EQ(stored(keys::kCoin), 9);
 }
 
@@ -267,11 +267,11 @@ TEST_F(MakeUpTest, TheTweezersOpenAsAtTheWashTable) {
         rub(h, kBrows[i], 1);
         h.up(kBrows[i]);
         h.step(cases[i].closedSec);
-        EXPECT_EQ(pictureOf(s->tweezers()), "sw_tweezers_1.png");
+        EXPECT_EQ(pictureOf(s->grooming().tweezers()), "sw_tweezers_1.png");
         h.step(cases[i].openSec - cases[i].closedSec);
-        EXPECT_EQ(pictureOf(s->tweezers()), "sw_tweezers.png");
+        EXPECT_EQ(pictureOf(s->grooming().tweezers()), "sw_tweezers.png");
         h.step(3.55f - cases[i].openSec);
-        EXPECT_TRUE(s->isPlucked(i));
+        EXPECT_TRUE(s->grooming().isPlucked(i));
     }
 }
 
@@ -281,24 +281,24 @@ TEST_F(MakeUpTest, TheFirstButtonWaitsForTheSecondHair) {
     steam();
     dry();
     pluck(0);
-    ASSERT_TRUE(s->isPlucked(0));
+    ASSERT_TRUE(s->grooming().isPlucked(0));
     // Put the button where it will rest, with the tweezers out of its way: it still does nothing.
     s->makeupButton(0)->setPosition(kButtonHome);
-    s->tweezers()->setPosition({320, -502});
+    s->grooming().tweezers()->setPosition({320, -502});
     h.tap(kButtonHome);
     EXPECT_EQ(stored(keys::kMakeup), -100);
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_FALSE(s->frame().isBusy());
     s->makeupButton(0)->setPosition({860, 188});
-    s->tweezers()->setPosition(kTweezersHome);
+    s->grooming().tweezers()->setPosition(kTweezersHome);
     pluck(1);
-    EXPECT_TRUE(s->isPlucked(1));
+    EXPECT_TRUE(s->grooming().isPlucked(1));
     EXPECT_EQ(h.audio.count("effect", "m_sparking.mp3"), 4);
     h.step(2.1f);  // in, and two bumps
     EXPECT_EQ(s->makeupButton(0)->position(), kButtonHome);
     EXPECT_EQ(stored(keys::kCoin), 9) << "the hairs pay nothing";
     h.tap(kButtonHome);
     EXPECT_EQ(stored(keys::kMakeup), 1);
-    EXPECT_TRUE(s->isBusy());
+    EXPECT_TRUE(s->frame().isBusy());
     h.tap(kButtonHome);
     EXPECT_EQ(h.director().isInTransition(), true);
     h.step(1.05f);
@@ -321,7 +321,7 @@ TEST_F(MakeUpTest, LaterStagesOfferOnlyTheirButton) {
             local.up(kRollerOnFace);
         }
         EXPECT_EQ(local.audio.count("effect", "m_click.mp3"), 0);
-        EXPECT_FALSE(m->isBusy());
+        EXPECT_FALSE(m->frame().isBusy());
         EXPECT_EQ(m->fuzz()->opacity(), 255);
         local.tap(kButtonHome);
         EXPECT_EQ(local.audio.count("effect", "m_click.mp3"), 1);
@@ -333,14 +333,14 @@ TEST_F(MakeUpTest, LaterStagesOfferOnlyTheirButton) {
 
 TEST_F(MakeUpTest, TheLastStageFinishesAndStartsAgainFromTheFirst) {
     start(4);
-    press(h, s->finishButton());
+    press(h, s->frame().finishButton());
     EXPECT_EQ(stored(keys::kMakeup), 0);
     EXPECT_EQ(h.host.count("isAdAvailable", "gameover"), 1) << "showSlot3";
     h.step(kPanelUpSec);
-    EXPECT_TRUE(s->completionPanel()->isVisible());
+    EXPECT_TRUE(s->frame().completionPanel()->isVisible());
     h.tap(kButtonHome);
     EXPECT_EQ(clicks(), 1) << "only the panel answers now";
-    press(h, s->panelButton(ActivityFrame::kPlayAgain));
+    press(h, s->frame().panelButton(ActivityFrame::kPlayAgain));
     h.step(1.05f);
     EXPECT_EQ(sceneName(h), "Scene_FancyMakeUp");
     EXPECT_EQ(h.layer<Scene_FancyMakeUp>()->stage(), 1);

@@ -18,12 +18,12 @@ protected:
     HairsTest() : play(h) {}
     bool itemsShown(Scene_Hairs* s, int c) {
         for (int slot = 0; slot < 6; ++slot)
-            if (!s->itemButton(c, slot)->isVisible()) return false;
+            if (!s->panels().itemButton(c, slot)->isVisible()) return false;
         return true;
     }
     bool itemsHidden(Scene_Hairs* s, int c) {
         for (int slot = 0; slot < 6; ++slot)
-            if (s->itemButton(c, slot)->isVisible()) return false;
+            if (s->panels().itemButton(c, slot)->isVisible()) return false;
         return true;
     }
     Harness h;
@@ -32,15 +32,15 @@ protected:
 
 TEST_F(HairsTest, CategoryButtonsAnswerAtTheirRestAreasFromTheFirstFrame) {
     Scene_Hairs* s = play.start();
-    EXPECT_EQ(s->categoryButton(0)->position(), (Point{-640, 188})) << "still off screen";
+    EXPECT_EQ(s->panels().categoryButton(0)->position(), (Point{-640, 188})) << "still off screen";
     play.openPanel(kStyles);
     EXPECT_TRUE(s->isPanelOpen(kStyles));
     EXPECT_TRUE(s->panelBackdrop()->isVisible());
 
     h.step(kIntroDoneSec);
-    EXPECT_EQ(s->categoryButton(1)->position(), (Point{470, 198}));
+    EXPECT_EQ(s->panels().categoryButton(1)->position(), (Point{470, 198}));
     // The top edge of the button where it came to rest lies above the area it answers in.
-    const Rect drawn = s->categoryButton(1)->boundingBox();
+    const Rect drawn = s->panels().categoryButton(1)->boundingBox();
     const Point topEdge{480, drawn.maxY() - 2};
     ASSERT_TRUE(drawn.containsPoint(topEdge));
     ASSERT_FALSE(s->categoryArea(1).containsPoint(topEdge));
@@ -65,8 +65,8 @@ TEST_F(HairsTest, TouchingTheOpenCategoryChangesNothingAndTheOtherOneSwitchesPan
     EXPECT_TRUE(itemsHidden(s, kStyles));
     EXPECT_TRUE(itemsShown(s, kPins));
     for (int slot = 2; slot < 6; ++slot) {
-        EXPECT_FALSE(s->priceTag(kStyles, slot)->isVisible());
-        EXPECT_TRUE(s->priceTag(kPins, slot)->isVisible());
+        EXPECT_FALSE(s->frame().priceTag(kStyles, slot)->isVisible());
+        EXPECT_TRUE(s->frame().priceTag(kPins, slot)->isVisible());
     }
 }
 
@@ -77,8 +77,8 @@ TEST_F(HairsTest, ItemsOneAndTwoAreNeverTaggedAndApplyWithNoCoins) {
             Hairs p(local);
             Scene_Hairs* s = p.start();
             p.touchItem(c, slot);
-            EXPECT_EQ(s->priceTag(c, slot), nullptr);
-            EXPECT_FALSE(s->coinStore()->isVisible());
+            EXPECT_EQ(s->frame().priceTag(c, slot), nullptr);
+            EXPECT_FALSE(s->frame().coinStore()->isVisible());
             local.step(kCopySec);
             const Sprite* overlay = c == kStyles ? s->hairOverlay() : s->pinOverlay();
             EXPECT_TRUE(overlay->isVisible());
@@ -94,12 +94,12 @@ TEST_F(HairsTest, TheFinishButtonComesWithTheFirstStyleAfterAPinAndStays) {
     Scene_Hairs* s = play.start();
     play.apply(kPins, 0);
     play.apply(kPins, 1);
-    EXPECT_FALSE(s->finishButton()->isVisible());
+    EXPECT_FALSE(s->frame().finishButton()->isVisible());
     play.apply(kStyles, 1);
-    EXPECT_TRUE(s->finishButton()->isVisible());
+    EXPECT_TRUE(s->frame().finishButton()->isVisible());
     play.apply(kStyles, 0);
     play.apply(kPins, 0);
-    EXPECT_TRUE(s->finishButton()->isVisible());
+    EXPECT_TRUE(s->frame().finishButton()->isVisible());
     EXPECT_EQ(s->chosenHairStyle(), 0);
     EXPECT_EQ(pictureOf(s->pinOverlay()), "sw_pin_1.png");
 }
@@ -107,12 +107,12 @@ TEST_F(HairsTest, TheFinishButtonComesWithTheFirstStyleAfterAPinAndStays) {
 // The curls and buns of the new styles reach up to the coin counter; the number stays readable.
 TEST_F(HairsTest, TheCoinCounterIsDrawnOverTheStylesAndUnderThePanel) {
     Scene_Hairs* s = play.start();
-    const int counter = s->counterLabel()->localZOrder();
-    ASSERT_EQ(s->counterLabel()->parent(), s->hairOverlay()->parent());
+    const int counter = s->frame().counterLabel()->localZOrder();
+    ASSERT_EQ(s->frame().counterLabel()->parent(), s->hairOverlay()->parent());
     for (const Node* over : {static_cast<const Node*>(s->hairOverlay()), static_cast<const Node*>(s->pinOverlay()),
                              static_cast<const Node*>(s->flyingCopy())})
         EXPECT_GT(counter, over->localZOrder());
-    EXPECT_LT(counter, s->completionPanel()->localZOrder());
+    EXPECT_LT(counter, s->frame().completionPanel()->localZOrder());
 }
 
 TEST_F(HairsTest, OneChoiceAtATimeWhileTheCopyFadesIn) {
@@ -129,7 +129,7 @@ TEST_F(HairsTest, OneChoiceAtATimeWhileTheCopyFadesIn) {
     h.step(0.55f);
     EXPECT_EQ(pictureOf(s->hairOverlay()), "sw_hairs_2.png");
     EXPECT_FALSE(s->flyingCopy()->isVisible());
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_FALSE(s->frame().isBusy());
 }
 
 TEST_F(HairsTest, BuyingStyleThreeStoresFiftyAndHidesItsTag) {
@@ -137,10 +137,10 @@ TEST_F(HairsTest, BuyingStyleThreeStoresFiftyAndHidesItsTag) {
     Scene_Hairs* s = play.start();
     play.touchItem(kStyles, 2);
     h.step(kPopupInSec);
-    press(h, s->buyButton());
+    press(h, s->frame().buyButton());
     EXPECT_EQ(h.settings.getInt("hairss1", 0), 50);
     EXPECT_EQ(h.settings.getInt(keys::kCoin, 0), 20);
-    EXPECT_FALSE(s->priceTag(kStyles, 2)->isVisible());
+    EXPECT_FALSE(s->frame().priceTag(kStyles, 2)->isVisible());
     EXPECT_TRUE(s->isPanelOpen(kStyles));
     // A new visit reads the key: the style stays bought.
     Harness again;
@@ -148,8 +148,8 @@ TEST_F(HairsTest, BuyingStyleThreeStoresFiftyAndHidesItsTag) {
     Hairs p(again);
     Scene_Hairs* s2 = p.start();
     p.openPanel(kStyles);
-    EXPECT_FALSE(s2->priceTag(kStyles, 2)->isVisible());
-    EXPECT_EQ(s2->counterLabel()->string(), "20");
+    EXPECT_FALSE(s2->frame().priceTag(kStyles, 2)->isVisible());
+    EXPECT_EQ(s2->frame().counterLabel()->string(), "20");
 }
 
 }  // namespace

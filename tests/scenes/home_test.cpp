@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/music_state.h"
+#include "kit/music_state.h"
 #include "bridge/private_message.h"
 #include "engine/core/menu.h"
 #include "engine/headless/harness.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/music_state.h"
+#include "kit/music_state.h"
 #include "engine/core/menu.h"
 #include "engine/core/sprite.h"
 #include "engine/headless/harness.h"

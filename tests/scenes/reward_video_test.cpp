@@ -35,9 +35,9 @@ TEST_F(RewardVideoTest, TheOfferAsksForAVideoAndReturnsHalfASecondLaterWithTheOf
     Scene_Hairs* s = play.start();
     play.touchItem(Scene_Hairs::kHairStyles, 5);
     h.step(kPopupInSec);
-    press(h, s->buyButton());
+    press(h, s->frame().buyButton());
     h.step(1.05f);
-    press(h, s->offerButton(1));
+    press(h, s->frame().offerButton(1));
     EXPECT_TRUE(h.settings.getBool(keys::kRewardVideoAsked, false));
     h.frame();
     EXPECT_EQ(sceneName(h), "Reward_Video");
@@ -49,8 +49,8 @@ TEST_F(RewardVideoTest, TheOfferAsksForAVideoAndReturnsHalfASecondLaterWithTheOf
     EXPECT_EQ(h.director().stackDepth(), 1);
     h.step(0.5f);
     EXPECT_EQ(h.settings.getInt(keys::kCoin, 0), 10) << "no report, no coins";
-    EXPECT_TRUE(s->miniGameOffer()->isVisible());
-    EXPECT_TRUE(s->isBusy());
+    EXPECT_TRUE(s->frame().miniGameOffer()->isVisible());
+    EXPECT_TRUE(s->frame().isBusy());
 }
 
 TEST_F(RewardVideoTest, AWatchedVideoAddsAHundredToThePotAndPopsTheVideo) {
@@ -67,7 +67,7 @@ TEST_F(RewardVideoTest, AWatchedVideoAddsAHundredToThePotAndPopsTheVideo) {
     EXPECT_EQ(h.director().stackDepth(), 1) << "the 0.5 s timer popped nothing more";
     EXPECT_EQ(h.settings.getInt(keys::kCoin, 0), 135);
     EXPECT_EQ(pending(), 0);
-    EXPECT_EQ(s->counterLabel()->string(), "135");
+    EXPECT_EQ(s->frame().counterLabel()->string(), "135");
 }
 
 TEST_F(RewardVideoTest, AnyOtherAnswerRecordsUnwatchedGrantsNothingAndPops) {

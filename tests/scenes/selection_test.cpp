@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/music_state.h"
+#include "kit/music_state.h"
 #include "engine/core/sprite.h"
 #include "engine/headless/harness.h"
 #include "kit/keys.h"

@@ -44,7 +44,7 @@ public:
     void buy(int c, int slot) {
         touchItem(c, slot);
         h.step(kPopupInSec);
-        press(h, s->buyButton());
+        press(h, s->frame().buyButton());
     }
 
     Harness& h;
@@ -62,20 +62,20 @@ TEST_F(ShoesTest, TheIntroBringsTheBarAndTheButtonsToABareSoleOnTheStool) {
     h.run(Scene_Shoes_Decoration::createScene());
     auto* s = h.layer<Scene_Shoes_Decoration>();
     EXPECT_EQ(s->toolBar()->position(), (Point{960, 548}));
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(s->categoryButton(c)->position(), (kHomes[c] + Point{0, -700}));
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(s->panels().categoryButton(c)->position(), (kHomes[c] + Point{0, -700}));
     EXPECT_TRUE(s->shoeLayer(shoes::kSole)->isVisible());
     EXPECT_EQ(pictureOf(s->shoeLayer(0)), "ssd_sole.png");
     for (int c = 1; c < 4; ++c) EXPECT_FALSE(s->shoeLayer(c)->isVisible()) << "layer " << c;
 
     h.step(1.55f);
     EXPECT_EQ(s->toolBar()->position(), (Point{320, 548}));
-    EXPECT_EQ(s->introCounter(), 0) << "button 1 is on its way";
+    EXPECT_EQ(s->panels().introCounter(), 0) << "button 1 is on its way";
     h.step(kIntroDoneSec - 1.55f);
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(s->categoryButton(c)->position(), kHomes[c]);
-    EXPECT_EQ(s->introCounter(), 3);
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(s->panels().categoryButton(c)->position(), kHomes[c]);
+    EXPECT_EQ(s->panels().introCounter(), 3);
     EXPECT_EQ(h.audio.count("effect", "m_btn.mp3"), 5);
-    EXPECT_FALSE(s->finishButton()->isVisible());
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_FALSE(s->frame().finishButton()->isVisible());
+    EXPECT_FALSE(s->frame().isBusy());
 }
 
 TEST_F(ShoesTest, TheButtonsSetOffAThirdOfASecondApart) {
@@ -85,10 +85,10 @@ TEST_F(ShoesTest, TheButtonsSetOffAThirdOfASecondApart) {
     float now = 0;
     for (int c = 0; c < 4; ++c) {
         h.step(startsAt[c] - 0.05f - now);
-        EXPECT_EQ(s->categoryButton(c)->position(), (kHomes[c] + Point{0, -700})) << "button " << c << " waits";
+        EXPECT_EQ(s->panels().categoryButton(c)->position(), (kHomes[c] + Point{0, -700})) << "button " << c << " waits";
         h.step(0.1f);
         now = startsAt[c] + 0.05f;
-        EXPECT_GT(s->categoryButton(c)->position().y, kHomes[c].y - 700) << "button " << c << " is rising";
+        EXPECT_GT(s->panels().categoryButton(c)->position().y, kHomes[c].y - 700) << "button " << c << " is rising";
         EXPECT_EQ(h.audio.count("effect", "m_btn.mp3"), c + 2) << "the bar and each button so far";
     }
 }
@@ -111,8 +111,8 @@ TEST_F(ShoesTest, FreeItemsOfEveryCategoryFlyOntoTheirLayer) {
             Shoes p(local);
             auto* s = p.start();
             p.touchItem(c, slot);
-            EXPECT_EQ(s->priceTag(c, slot), nullptr);
-            const Sprite* copy = s->flyingCopy(c == shoes::kHeel ? 1 : 0);
+            EXPECT_EQ(s->frame().priceTag(c, slot), nullptr);
+            const Sprite* copy = s->panels().flyingCopy(c == shoes::kHeel ? 1 : 0);
             EXPECT_TRUE(copy->isVisible());
             EXPECT_EQ(pictureOf(copy), shoePicture(c, slot));
             EXPECT_GT(copy->localZOrder(), s->shoeLayer(c)->localZOrder()) << "seen over the layer it replaces";
@@ -124,12 +124,12 @@ TEST_F(ShoesTest, FreeItemsOfEveryCategoryFlyOntoTheirLayer) {
             EXPECT_FALSE(copy->isVisible());
             EXPECT_TRUE(s->shoeLayer(c)->isVisible());
             EXPECT_EQ(pictureOf(s->shoeLayer(c)), shoePicture(c, slot));
-            EXPECT_TRUE(s->isApplied(c));
+            EXPECT_TRUE(s->panels().isApplied(c));
             EXPECT_FALSE(s->isColumnOpen(c)) << "applying closes the column";
             EXPECT_FALSE(s->itemBackdrop()->isVisible());
-            EXPECT_FALSE(s->itemButton(c, 0)->isVisible());
+            EXPECT_FALSE(s->panels().itemButton(c, 0)->isVisible());
             EXPECT_EQ(local.audio.count("effect", "m_sparking.mp3"), 1);
-            EXPECT_FALSE(s->isBusy());
+            EXPECT_FALSE(s->frame().isBusy());
         }
     }
 }
@@ -140,16 +140,16 @@ TEST_F(ShoesTest, TagsStandOverTheLockedItemsOfTheOpenColumnOnly) {
     auto* s = play.start();
     play.openColumn(0);
     EXPECT_TRUE(s->itemBackdrop()->isVisible());
-    EXPECT_FALSE(s->priceTag(0, 2)->isVisible()) << "bought already";
-    for (int slot = 3; slot < 6; ++slot) EXPECT_TRUE(s->priceTag(0, slot)->isVisible());
-    EXPECT_EQ(s->priceTag(0, 2)->position(), (kSlots[2] + kItemOffset));
+    EXPECT_FALSE(s->frame().priceTag(0, 2)->isVisible()) << "bought already";
+    for (int slot = 3; slot < 6; ++slot) EXPECT_TRUE(s->frame().priceTag(0, slot)->isVisible());
+    EXPECT_EQ(s->frame().priceTag(0, 2)->position(), (kSlots[2] + kItemOffset));
 
     play.openColumn(3);
     EXPECT_FALSE(s->isColumnOpen(0));
-    EXPECT_FALSE(s->itemButton(0, 0)->isVisible());
+    EXPECT_FALSE(s->panels().itemButton(0, 0)->isVisible());
     for (int slot = 2; slot < 6; ++slot) {
-        EXPECT_FALSE(s->priceTag(0, slot)->isVisible());
-        EXPECT_EQ(s->priceTag(3, slot)->isVisible(), slot != 5);
+        EXPECT_FALSE(s->frame().priceTag(0, slot)->isVisible());
+        EXPECT_EQ(s->frame().priceTag(3, slot)->isVisible(), slot != 5);
     }
     play.apply(0, 2);
     EXPECT_EQ(pictureOf(s->shoeLayer(0)), "ssd_sole_3.png") << "a bought item applies at once";
@@ -161,7 +161,7 @@ TEST_F(ShoesTest, BuyingHeelFiveStoresEightyAndTheNextTouchPutsItOn) {
     play.buy(shoes::kHeel, 4);
     EXPECT_EQ(h.settings.getInt("heel3", 0), 80);
     EXPECT_EQ(h.settings.getInt(keys::kCoin, 0), 20);
-    EXPECT_FALSE(s->priceTag(2, 4)->isVisible());
+    EXPECT_FALSE(s->frame().priceTag(2, 4)->isVisible());
     EXPECT_TRUE(s->isColumnOpen(2)) << "the column stays open";
     EXPECT_FALSE(s->shoeLayer(2)->isVisible()) << "bought, not yet applied";
     play.apply(2, 4);
@@ -176,11 +176,11 @@ TEST_F(ShoesTest, TooFewCoinsLeaveTheColumnOpenAndTheItemLocked) {
     EXPECT_EQ(h.settings.getInt("shoes2", 0), 0);
     EXPECT_EQ(h.settings.getInt(keys::kCoin, 0), 59);
     EXPECT_TRUE(s->isColumnOpen(3));
-    EXPECT_TRUE(s->priceTag(3, 3)->isVisible());
-    EXPECT_TRUE(s->isLocked(3, 3));
+    EXPECT_TRUE(s->frame().priceTag(3, 3)->isVisible());
+    EXPECT_TRUE(s->frame().isLocked(3, 3));
     EXPECT_FALSE(s->shoeLayer(3)->isVisible());
-    EXPECT_TRUE(s->isBusy()) << "the mini-game offer is up";
-    EXPECT_FALSE(s->offerButton(2)->isVisible()) << "no mini-games offered here";
+    EXPECT_TRUE(s->frame().isBusy()) << "the mini-game offer is up";
+    EXPECT_FALSE(s->frame().offerButton(2)->isVisible()) << "no mini-games offered here";
 }
 
 TEST_F(ShoesTest, TheOpenCategoryTouchedAgainDoesNothing) {
@@ -190,7 +190,7 @@ TEST_F(ShoesTest, TheOpenCategoryTouchedAgainDoesNothing) {
     play.openColumn(1);
     EXPECT_EQ(h.audio.count("effect", "m_click.mp3"), clicks);
     EXPECT_TRUE(s->isColumnOpen(1));
-    EXPECT_TRUE(s->itemButton(1, 5)->isVisible());
+    EXPECT_TRUE(s->panels().itemButton(1, 5)->isVisible());
 }
 
 TEST_F(ShoesTest, TouchesWhileAnItemFliesAreIgnoredAlsoOnAnotherCategory) {
@@ -200,37 +200,37 @@ TEST_F(ShoesTest, TouchesWhileAnItemFliesAreIgnoredAlsoOnAnotherCategory) {
     h.tap(kSlots[0] + kItemOffset);
     play.openColumn(2);
     EXPECT_FALSE(s->isColumnOpen(2));
-    EXPECT_EQ(s->chosenItem(1), 1);
-    EXPECT_EQ(pictureOf(s->flyingCopy(0)), "ssd_design_2.png");
+    EXPECT_EQ(s->panels().chosen(1), 1);
+    EXPECT_EQ(pictureOf(s->panels().flyingCopy(0)), "ssd_design_2.png");
     h.step(0.65f);
     EXPECT_EQ(pictureOf(s->shoeLayer(1)), "ssd_design_2.png");
-    EXPECT_FALSE(s->isBusy());
+    EXPECT_FALSE(s->frame().isBusy());
     // Applying closed the column: an item needs a new category press.
     h.tap(kSlots[0] + kItemOffset);
-    EXPECT_FALSE(s->flyingCopy(0)->isVisible());
+    EXPECT_FALSE(s->panels().flyingCopy(0)->isVisible());
 }
 
 TEST_F(ShoesTest, TheFinishButtonComesWithTheFourthDistinctCategory) {
     auto* s = play.start();
     for (int slot : {0, 1, 0, 1}) play.apply(shoes::kSole, slot);
-    EXPECT_FALSE(s->finishButton()->isVisible()) << "four items of one category";
+    EXPECT_FALSE(s->frame().finishButton()->isVisible()) << "four items of one category";
     play.apply(1, 0);
     play.apply(3, 1);
-    EXPECT_FALSE(s->finishButton()->isVisible());
+    EXPECT_FALSE(s->frame().finishButton()->isVisible());
     play.apply(2, 0);
-    EXPECT_TRUE(s->finishButton()->isVisible());
+    EXPECT_TRUE(s->frame().finishButton()->isVisible());
     play.apply(2, 1);
-    EXPECT_TRUE(s->finishButton()->isVisible()) << "stays, and the layers still change";
+    EXPECT_TRUE(s->frame().finishButton()->isVisible()) << "stays, and the layers still change";
     EXPECT_EQ(pictureOf(s->shoeLayer(2)), "ssd_heel_2.png");
 
-    press(h, s->finishButton());
+    press(h, s->frame().finishButton());
     h.step(kPanelUpSec);
     EXPECT_EQ(h.host.count("isAdAvailable", "gameover"), 1) << "showSlot3";
-    EXPECT_TRUE(s->completionPanel()->isVisible());
-    EXPECT_EQ(s->completionPanel()->scale(), 1.0f);
+    EXPECT_TRUE(s->frame().completionPanel()->isVisible());
+    EXPECT_EQ(s->frame().completionPanel()->scale(), 1.0f);
     play.openColumn(0);
     EXPECT_FALSE(s->isColumnOpen(0)) << "the panel holds the activity";
-    press(h, s->panelButton(Scene_Shoes_Decoration::kPlayAgain));
+    press(h, s->frame().panelButton(ActivityFrame::kPlayAgain));
     h.step(1.1f);
     EXPECT_EQ(sceneName(h), "Scene_Shoes_Decoration");
 }

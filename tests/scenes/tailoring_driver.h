@@ -55,19 +55,19 @@ public:
         h.up(to);
     }
     void spray(int d) {
-        drag(s->spray(), kSpots[d - 1]);
+        drag(s->tailoring().spray(), kSpots[d - 1]);
         h.step(4.0f);  // to the spot, four puffs, home
     }
     void iron() {
-        drag(s->iron(), table.wrinkle, table.ironMoves);
+        drag(s->tailoring().iron(), table.wrinkle, table.ironMoves);
         h.step(3.1f);  // the iron goes home, the pin marks fade in
     }
     void pin(int k) {
-        drag(s->pin(k), kMarks[k - 1]);
+        drag(s->tailoring().pin(k), kMarks[k - 1]);
         h.step(0.5f);  // the pin settles
     }
     void cut(int n) {
-        h.tap(where(s->scissors()));
+        h.tap(where(s->tailoring().scissors()));
         h.step(table.cutSec[n - 1] + 0.1f);
     }
     // Steps 1 .. last, whole: 1 spraying, 2 ironing, 3 pinning, 4 cutting with the clean-up.
@@ -85,7 +85,7 @@ public:
         }
     }
     void touchItem(int c, int n) {
-        if (!s->isOpen(c)) h.tap(table.categoryHomes[c - 1]);
+        if (!s->tailoring().isOpen(c)) h.tap(table.categoryHomes[c - 1]);
         h.tap(kSlots[n - 1]);
     }
     void apply(int c, int n) {

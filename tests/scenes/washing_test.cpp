@@ -25,12 +25,12 @@ TEST_F(WashingTest, NoToolCanBePickedBeforeTheTowelHasArrived) {
     h.run(Scene_Washing::createScene());
     Scene_Washing* w = h.layer<Scene_Washing>();
     h.step(2.9f);  // the soap is home, the towel still on its way
-    EXPECT_FALSE(w->areToolsReady());
+    EXPECT_FALSE(w->grooming().areToolsReady());
     h.down(kSoapHome);
-    EXPECT_FALSE(w->isBusy());
+    EXPECT_FALSE(w->frame().isBusy());
     h.up(kSoapHome);
     h.step(0.15f);
-    EXPECT_TRUE(w->areToolsReady());
+    EXPECT_TRUE(w->grooming().areToolsReady());
     EXPECT_EQ(h.audio.count("effect", "m_btn.mp3"), 5) << "character, hair, soap, shower, towel";
 }
 
@@ -45,7 +45,7 @@ TEST_F(WashingTest, TheFaceIsSoapedOnTheFortySixthMovement) {
     EXPECT_EQ(w->faceDirt()->opacity(), 0);
     EXPECT_EQ(w->faceFoam()->opacity(), 255);
     EXPECT_TRUE(w->isSoapDone());
-    EXPECT_FALSE(w->isBusy());
+    EXPECT_FALSE(w->frame().isBusy());
     h.up(kFace);
     EXPECT_EQ(coins(), 0);
     h.step(1.85f);  // the soap leaves, then pays
@@ -61,18 +61,18 @@ TEST_F(WashingTest, RinsingAndDryingTheFaceTakeFortySixMovementsEach) {
     EXPECT_EQ(w->faceFoam()->opacity(), 30);
     rub(h, kFace, 1);
     EXPECT_TRUE(w->isFaceRinsed());
-    for (int d = 0; d < 5; ++d) EXPECT_EQ(w->drop(d)->opacity(), 255);
+    for (int d = 0; d < 5; ++d) EXPECT_EQ(w->grooming().drop(d)->opacity(), 255);
     h.up(kFace);
     h.step(1.9f);
 
     h.down(kTowelHome);
     rub(h, kDrops, 45);
-    EXPECT_EQ(w->drop(0)->opacity(), 30);
+    EXPECT_EQ(w->grooming().drop(0)->opacity(), 30);
     rub(h, kDrops, 1);
     h.up(kDrops);
-    for (int d = 0; d < 5; ++d) EXPECT_EQ(w->drop(d)->opacity(), 0);
+    for (int d = 0; d < 5; ++d) EXPECT_EQ(w->grooming().drop(d)->opacity(), 0);
     h.step(1.85f);
-    EXPECT_TRUE(w->isFaceDried());
+    EXPECT_TRUE(w->grooming().isFaceDried());
     EXPECT_EQ(coins(), 9);
 }
 
@@ -88,7 +88,7 @@ TEST_F(WashingTest, ABubbleFoamsAfterThreeMovementsAndRinsesAfterThree) {
     EXPECT_EQ(w->bubble(0)->opacity(), 255);
     EXPECT_FALSE(w->isHairFoamed());
     h.up(kBubbles[0]);
-    EXPECT_TRUE(w->isBusy()) << "the scrub pad is still held";
+    EXPECT_TRUE(w->frame().isBusy()) << "the scrub pad is still held";
     // Lifting the finger left the pad where it was; the next drag carries it on.
     h.down({500, 60});
     rub(h, kBubbles[15], 1);
@@ -129,7 +129,7 @@ TEST_F(WashingTest, DryingTheHairTakes226MovementsAndPays30CoinsAtOnce) {
     h.up(kDrips);
     h.step(3.7f);
     EXPECT_TRUE(w->isHairDried());
-    EXPECT_EQ(w->tweezers()->position(), kTweezersHome);
+    EXPECT_EQ(w->grooming().tweezers()->position(), kTweezersHome);
 }
 
 // Drying ten drips under one finger used to start the towel sound forty times a second.
@@ -162,21 +162,21 @@ TEST_F(WashingTest, RubSoundsStartAtMostFourTimesASecond) {
 TEST_F(WashingTest, AWholeRunPays79CoinsAndHandsOverAfterTheLastPluck) {
     Scene_Washing* w = play.start();
     play.playThrough(8);
-    ASSERT_TRUE(w->isPlucked(0));
+    ASSERT_TRUE(w->grooming().isPlucked(0));
     play.reachEyebrow(1);
     h.tap(kTweezersHome);  // the tweezers are plucking: busy
-    EXPECT_FALSE(w->isPlucked(1));
+    EXPECT_FALSE(w->grooming().isPlucked(1));
     h.step(3.5f);
-    EXPECT_TRUE(w->isPlucked(1));
+    EXPECT_TRUE(w->grooming().isPlucked(1));
     EXPECT_EQ(coins(), 79);
-    EXPECT_EQ(w->balance(), 79);
+    EXPECT_EQ(w->frame().balance(), 79);
     h.step(0.38f);
     EXPECT_EQ(sceneName(h), "Scene_Washing");
     h.step(0.04f);
     EXPECT_EQ(sceneName(h), "Scene_Hairs");
     EXPECT_TRUE(h.director().isInTransition());
-    EXPECT_FALSE(w->finishButton()->isVisible()) << "the washing never shows its finish button";
-    EXPECT_FALSE(w->completionPanel()->isVisible());
+    EXPECT_FALSE(w->frame().finishButton()->isVisible()) << "the washing never shows its finish button";
+    EXPECT_FALSE(w->frame().completionPanel()->isVisible());
 }
 
 TEST_F(WashingTest, LettingGoSendsFaceToolsHomeWithTheirProgressKept) {
@@ -184,7 +184,7 @@ TEST_F(WashingTest, LettingGoSendsFaceToolsHomeWithTheirProgressKept) {
     h.down(kSoapHome);
     rub(h, kFace, 20);
     h.up(kFace);
-    EXPECT_FALSE(w->isBusy());
+    EXPECT_FALSE(w->frame().isBusy());
     h.step(0.5f);
     EXPECT_EQ(w->soap()->position(), kSoapHome);
     EXPECT_EQ(w->faceDirt()->opacity(), 155);
@@ -203,10 +203,10 @@ TEST_F(WashingTest, ADroppedToolRestsAtTheSizeItHadBeforeItWasPicked) {
     };
     const Case cases[] = {{"soap", w->soap(), kSoapHome, kFace},
                           {"shower", w->shower(), kShowerHome, kFace},
-                          {"towel", w->towel(), kTowelHome, kDrops}};
+                          {"towel", w->grooming().towel(), kTowelHome, kDrops}};
     for (const Case& c : cases) {
         if (c.tool == w->shower()) play.soapFace();
-        if (c.tool == w->towel()) play.rinseFace();
+        if (c.tool == w->grooming().towel()) play.rinseFace();
         const float resting = c.tool->scale();
         h.down(c.home);
         rub(h, c.over, 10);
@@ -224,7 +224,7 @@ TEST_F(WashingTest, ALeavingTowelCannotBePickedAgain) {
     play.hold(kTowelHome, kDrops, 46, 0.3f);
     h.tap(kTowelHome);
     h.step(3.0f);
-    EXPECT_TRUE(w->isFaceDried());
+    EXPECT_TRUE(w->grooming().isFaceDried());
     EXPECT_EQ(coins(), 9);
 
     play.tapShampoo();
@@ -234,7 +234,7 @@ TEST_F(WashingTest, ALeavingTowelCannotBePickedAgain) {
     h.tap(kTowelHome);
     h.step(3.7f);
     EXPECT_TRUE(w->isHairDried());
-    EXPECT_EQ(w->tweezers()->position(), kTweezersHome);
+    EXPECT_EQ(w->grooming().tweezers()->position(), kTweezersHome);
 }
 
 // The next tool may be taken while the last one is still leaving.
@@ -254,8 +254,8 @@ TEST_F(WashingTest, ATakenToolIsHeldSteadyAndDriedDropsStayDry) {
     rub(h, kDrops, 46);
     h.up(kDrops);
     h.step(4.0f);
-    for (int d = 0; d < 5; ++d) EXPECT_EQ(w->drop(d)->opacity(), 0) << "no dripping after the face is dry";
-    EXPECT_TRUE(w->isFaceDried());
+    for (int d = 0; d < 5; ++d) EXPECT_EQ(w->grooming().drop(d)->opacity(), 0) << "no dripping after the face is dry";
+    EXPECT_TRUE(w->grooming().isFaceDried());
     EXPECT_EQ(coins(), 9);
 }
 
@@ -267,25 +267,25 @@ TEST_F(WashingTest, LiftingTheFingerInThePluckStepsLeavesTheTweezersWhereTheyAre
         rub(h, {450, 500}, 1);
         h.up({450, 500});
         h.step(0.5f);
-        EXPECT_EQ(w->tweezers()->position(), Point(450, 520)) << "pluck " << i + 1;
+        EXPECT_EQ(w->grooming().tweezers()->position(), Point(450, 520)) << "pluck " << i + 1;
         h.down({100, 60});  // anywhere: the tweezers are still held
         rub(h, kEyebrows[i], 1);
         h.up(kEyebrows[i]);
         h.step(3.55f);
-        EXPECT_TRUE(w->isPlucked(i));
+        EXPECT_TRUE(w->grooming().isPlucked(i));
     }
 }
 
 TEST_F(WashingTest, TheFrameShowsTheStoredBalanceAndHidesTheMiniGameButton) {
     h.settings.setInt(keys::kCoin, 412);
     Scene_Washing* w = play.start();
-    EXPECT_EQ(w->counterLabel()->string(), "412");
-    EXPECT_FALSE(w->offerButton(2)->isVisible());
+    EXPECT_EQ(w->frame().counterLabel()->string(), "412");
+    EXPECT_FALSE(w->frame().offerButton(2)->isVisible());
     EXPECT_EQ(h.host.count("cacheAd", "gameover"), 1);
     play.soapFace();
-    EXPECT_EQ(w->counterLabel()->string(), "412") << "the coin is still flying";
+    EXPECT_EQ(w->frame().counterLabel()->string(), "412") << "the coin is still flying";
     h.step(0.5f);
-    EXPECT_EQ(w->counterLabel()->string(), "415");
+    EXPECT_EQ(w->frame().counterLabel()->string(), "415");
 }
 
 TEST_F(WashingTest, TheBackKeyDuringTheLastPluckStillEndsAtHome) {

@@ -1,4 +1,4 @@
-#include "engine/headless/automation_options.h"
+#include "engine/automation/automation_options.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/headless/automation_trace.h"
+#include "engine/automation/automation_trace.h"
 
 #include <cxxabi.h>
 

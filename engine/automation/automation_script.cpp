@@ -1,4 +1,4 @@
-#include "engine/headless/automation_script.h"
+#include "engine/automation/automation_script.h"
 
 #include <algorithm>
 #include <charconv>

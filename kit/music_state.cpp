@@ -1,4 +1,4 @@
-#include "app/music_state.h"
+#include "kit/music_state.h"
 
 namespace {
 int32_t musicState = 1;
