@@ -106,15 +106,15 @@ inline constexpr ActivityConfig kDecorationRow{
 
 // The scene's own part, called by the frame. Every one may be left empty.
 struct FrameCallbacks {
-    std::function<void()> intro;  // 1 s after building, when the row has one
+    std::function<void()> intro{};  // 1 s after building, when the row has one
     // Touches, after the touch sparkle; the frame claims every touch.
-    std::function<void(engine::Point)> touchBegan, touchMoved, touchEnded;
+    std::function<void(engine::Point)> touchBegan{}, touchMoved{}, touchEnded{};
     // The finish button, pressed while nothing is busy: the scene's own way on. Empty: the
     // completion panel comes up.
-    std::function<void()> finished;
-    std::function<void()> completed;  // the completion panel is on its way in
-    std::function<void()> back;       // the back key was taken, before the frame leaves or pauses
-    std::function<void()> leaving;    // the scene has started to leave, by whatever way
+    std::function<void()> finished{};
+    std::function<void()> completed{};  // the completion panel is on its way in
+    std::function<void()> back{};       // the back key was taken, before the frame leaves or pauses
+    std::function<void()> leaving{};    // the scene has started to leave, by whatever way
 };
 
 // A scene's row with its completion panel's play-again: set in the scene's own file, where its

@@ -76,25 +76,39 @@ void Dripping::dripNext() {
 
 // --- Building ----------------------------------------------------------------------------------------
 
-Grooming::Grooming(Layer& scene, ActivityFrame& frame, const GroomingSetup& setup, GroomingCallbacks callbacks)
+Grooming::Grooming(Layer& scene, ActivityFrame& frame, const GroomingSetup& setup, std::span<const Step> steps,
+                   GroomingCallbacks callbacks)
     : scene_(scene),
       frame_(frame),
       callbacks_(std::move(callbacks)),
       rubCounter_(setup.rubSoundGapSec),
       setup_(setup),
+      steps_(steps),
       dripping_(drops_, kDropsAt + kDripFormsAbove) {
-    tools_[kClean].handling = &setup.cleaner.handling;
-    tools_[kWet].handling = &setup.wetter.handling;
-    tools_[kDry].handling = &setup.towel;
-    for (HeldTool& t : plucking_) t.handling = &kTweezersHandling;
+    ATELIER_ASSERT(steps.size() <= held_.size(), "grooming table too long: at most 12 steps");
+    for (size_t i = 0; i < steps.size(); ++i) held_[i].handling = steps[i].handling;
     const std::span<Sprite* const> layer(&faceLayer_, 1), target(&faceTarget_, 1);
-    faceRubs_[kClean].falling = Level(-kFaceStep, layer);
-    faceRubs_[kWet].rising = Level(kFaceStep, drops_);
+    faceLevels_[kClean][0] = Level(-kFaceStep, layer);
+    faceLevels_[kWet][1] = Level(kFaceStep, drops_);
     if (setup.foams) {
-        faceRubs_[kClean].rising = Level(kFaceStep, target);
-        faceRubs_[kWet].falling = Level(-kFaceStep, target);
+        faceLevels_[kClean][1] = Level(kFaceStep, target);
+        faceLevels_[kWet][0] = Level(-kFaceStep, target);
     }
     for (int d = 0; d < kDropCount; ++d) dropLevel_[d] = Level(-kFaceStep, std::span<Sprite* const>(&drops_[d], 1));
+}
+
+// Every step that takes the tool gets its own record of it.
+void Grooming::setTool(Tool tool, Sprite* sprite) {
+    toolSprites_[static_cast<size_t>(tool)] = sprite;
+    for (size_t i = 0; i < steps_.size(); ++i) {
+        if (steps_[i].tool != tool) continue;
+        held_[i].sprite = sprite;
+        if (tool == Tool::Wetter) held_[i].effect = wetterEffect_;
+    }
+}
+
+TargetSet& Grooming::targetSet(int set) {
+    return targetSets_[checkedIndex(set, targetSets_.size(), "target set out of range: a scene has 0..2")];
 }
 
 Sprite* Grooming::buildGirl(std::string_view lips, Point lipsAt) {
@@ -107,7 +121,7 @@ Sprite* Grooming::buildGirl(std::string_view lips, Point lipsAt) {
 
 void Grooming::buildFace() {
     tweezers_ = addSprite(&scene_, kTweezers, kTweezersStart, kTweezersZ);
-    for (HeldTool& t : plucking_) t.sprite = tweezers_;
+    setTool(Tool::Tweezers, tweezers_);
     faceLayer_ = addSprite(character_, setup_.faceLayer, kFaceLayerAt, 0);
     faceTarget_ = addSprite(&scene_, kFaceTarget, kFaceTargetAt, 0);
     faceTarget_->setOpacity(0);
@@ -118,13 +132,16 @@ void Grooming::buildFace() {
 }
 
 void Grooming::buildCleaner() {
-    tools_[kClean].sprite = addSprite(&scene_, setup_.cleaner.picture, kCleanerStart, kCleanerZ);
-    tools_[kClean].sprite->setScale(setup_.cleaner.scale);
-    wobble(tools_[kClean].sprite);
+    Sprite* cleaner = addSprite(&scene_, setup_.cleaner.picture, kCleanerStart, kCleanerZ);
+    cleaner->setScale(setup_.cleaner.scale);
+    wobble(cleaner);
+    faceTools_[kClean] = cleaner;
+    setTool(Tool::Cleaner, cleaner);
 }
 
 void Grooming::buildTowel() {
-    tools_[kDry].sprite = addSprite(&scene_, kTowel, kTowelStart, kTowelZ);
+    faceTools_[kDry] = addSprite(&scene_, kTowel, kTowelStart, kTowelZ);
+    setTool(Tool::Towel, faceTools_[kDry]);
     for (int d = 0; d < kDropCount; ++d) {
         drops_[d] = addSprite(&scene_, kDrops[d], kDropsAt, 1);
         drops_[d]->setOpacity(0);
@@ -137,8 +154,9 @@ void Grooming::buildWetter() {
     auto effect = ParticleSystem::create(setup_.wetterEffect);
     effect->setPosition(setup_.wetterEffectAt);
     effect->stopSystem();
-    tools_[kWet].sprite = wetter;
-    tools_[kWet].effect = wetter->addChild(std::move(effect), 0);
+    wetterEffect_ = wetter->addChild(std::move(effect), 0);
+    faceTools_[kWet] = wetter;
+    setTool(Tool::Wetter, wetter);
 }
 
 void Grooming::buildEyebrows() {
@@ -159,27 +177,64 @@ void Grooming::intro(bool withTools) {
                               moveBy(kBumpSec, kGirlEntrance.bump), moveBy(kBumpSec, kGirlEntrance.bump * -1)));
     hairOverlay_->runAction(entrance(kGirlEntrance, kCanvasCentre));
     if (!withTools) return;
-    tools_[kClean].sprite->runAction(entrance(kToolEntrances[kClean], tools_[kClean].handling->home));
-    tools_[kWet].sprite->runAction(entrance(kToolEntrances[kWet], tools_[kWet].handling->home));
-    tools_[kDry].sprite->runAction(
-        seq(entrance(kToolEntrances[kDry], tools_[kDry].handling->home), call([this] { takeToolAreas(); })));
+    faceTools_[kClean]->runAction(entrance(kToolEntrances[kClean], setup_.cleaner.handling.home));
+    faceTools_[kWet]->runAction(entrance(kToolEntrances[kWet], setup_.wetter.handling.home));
+    faceTools_[kDry]->runAction(
+        seq(entrance(kToolEntrances[kDry], setup_.towel.home), call([this] { takeToolAreas(); })));
 }
 
 void Grooming::takeToolAreas() {
-    for (int s = 0; s < 3; ++s) homeArea_[s] = tools_[s].sprite->boundingBox();
-    faceArea_ = faceTarget_->boundingBox();
+    for (int s = 0; s < 3; ++s) homeArea_[s] = faceTools_[s]->boundingBox();
+    faceArea_[0] = faceTarget_->boundingBox();
     for (int d = 0; d < kDropCount; ++d) dropArea_[d] = drops_[d]->boundingBox();
     toolsReady_ = true;
 }
 
 Sprite* Grooming::drop(int d) const { return drops_[checkedIndex(d, drops_.size(), "drop out of range: 0..4")]; }
-Sprite* Grooming::eyebrow(int i) const { return eyebrows_[checkedIndex(i, eyebrows_.size(), "eyebrow hair out of range: 0..1")]; }
-bool Grooming::isPlucked(int i) const { return plucked_[checkedIndex(i, plucked_.size(), "eyebrow hair out of range: 0..1")]; }
+Sprite* Grooming::eyebrow(int i) const {
+    return eyebrows_[checkedIndex(i, eyebrows_.size(), "eyebrow hair out of range: 0..1")];
+}
+
+bool Grooming::isFaceDone(FaceStep s) const {
+    if (s == kDry) return faceDried_;
+    for (size_t i = 0; i < steps_.size(); ++i)
+        if (steps_[i].kind == StepKind::RubFace && steps_[i].target == s) return isStepDone(static_cast<int>(i));
+    return false;
+}
+
+bool Grooming::isPlucked(int hair) const {
+    checkedIndex(hair, eyebrows_.size(), "eyebrow hair out of range: 0..1");
+    for (size_t i = 0; i < steps_.size(); ++i)
+        if (steps_[i].kind == StepKind::Pluck && steps_[i].target == hair) return isStepDone(static_cast<int>(i));
+    return false;
+}
 
 // --- Picking and letting go ----------------------------------------------------------------------------
 
 void Grooming::wobble(Sprite* tool) {
     tool->runAction(repeatForever(seq(rotateTo(kWobbleSec, kWobbleDegrees), rotateTo(kWobbleSec, -kWobbleDegrees))));
+}
+
+// The face tools answer at home once the towel has come in; the others where they are drawn.
+bool Grooming::reaches(Point at) const {
+    switch (current().tool) {
+        case Tool::Cleaner: return toolsReady_ && homeArea_[kClean].containsPoint(at);
+        case Tool::Wetter: return toolsReady_ && homeArea_[kWet].containsPoint(at);
+        case Tool::Towel: return toolsReady_ && homeArea_[kDry].containsPoint(at);
+        default: return toolArea_.containsPoint(at);
+    }
+}
+
+// The hair targets and the step's tool are where they are drawn now; the step's tool is picked
+// when the finger comes down on it.
+void Grooming::touchBegan(Point at) {
+    for (TargetSet& set : targetSets_)
+        for (int t = 0; t < set.count; ++t) set.area[t] = set.areaOf[t]->boundingBox();
+    if (step_ >= static_cast<int>(steps_.size())) return;
+    if (Sprite* tool = toolSprites_[static_cast<size_t>(current().tool)]) toolArea_ = tool->boundingBox();
+    if (frame_.isBusy() || held().held || !reaches(at)) return;
+    pick(held());
+    if (callbacks_.picked) callbacks_.picked(step_);
 }
 
 void Grooming::pick(HeldTool& tool) {
@@ -194,24 +249,13 @@ void Grooming::pick(HeldTool& tool) {
     if (how.showsArrow) arrow_->setVisible(true);
 }
 
-// The towel is on its way out once every drop is dry; picking it again would stop it for good.
-void Grooming::pickFaceTool(Point at) {
-    auto reaches = [this, at](FaceStep s) {
-        return !frame_.isBusy() && toolsReady_ && homeArea_[s].containsPoint(at) && !tools_[s].held;
-    };
-    if (reaches(kClean) && !rubbed_[kClean]) pick(tools_[kClean]);
-    if (reaches(kWet) && !rubbed_[kWet] && rubbed_[kClean]) pick(tools_[kWet]);
-    if (reaches(kDry) && !faceDried_ && !dropsDry_ && rubbed_[kWet]) pick(tools_[kDry]);
-}
-
-void Grooming::pickTweezers(Point at) {
-    const Rect area = tweezers_->boundingBox();
-    for (int i = 0; i < 2; ++i)
-        if (!frame_.isBusy() && area.containsPoint(at) && !plucking_[i].held && !plucked_[i]) pick(plucking_[i]);
-}
-
 void Grooming::follow(const HeldTool& tool, Point at) {
     if (tool.held) tool.sprite->setPosition(at + tool.handling->grip);
+}
+
+// The tools that stay where the finger leaves them stay held.
+void Grooming::touchEnded(Point) {
+    if (step_ < static_cast<int>(steps_.size())) letGo(held());
 }
 
 bool Grooming::letGo(HeldTool& tool) {
@@ -228,99 +272,150 @@ bool Grooming::letGo(HeldTool& tool) {
     return true;
 }
 
-// The tweezers stay where the finger leaves them.
-bool Grooming::letGoFaceTool() {
-    for (HeldTool& t : tools_)
-        if (letGo(t)) return true;
-    return false;
-}
-
-// --- The face steps ----------------------------------------------------------------------------------
-
-void Grooming::touchMoved(Point at) {
-    for (const HeldTool& t : tools_) follow(t, at);
-    for (const HeldTool& t : plucking_) follow(t, at);
-
-    if (tools_[kClean].held) rubFace(kClean, at + setup_.cleaner.reach);
-    if (tools_[kWet].held) rubFace(kWet, at + setup_.wetter.reach);
-    if (tools_[kDry].held) dryDrops(at);
-    for (int i = 0; i < 2; ++i)
-        if (plucking_[i].held) reachEyebrow(i, at);
-}
-
-// Cleaning and wetting: every hit moves the step's levels; it is done once all have passed.
-void Grooming::rubFace(FaceStep s, Point at) {
-    if (!faceArea_.containsPoint(at)) return;
-    rubCounter_.rub(kFaceSoundEvery, s == kClean ? setup_.cleaner.sound : setup_.wetter.sound);
-    arrow_->setVisible(false);
-    Rub& r = faceRubs_[s];
-    r.falling.hit();
-    r.rising.hit();
-    const bool done = r.falling.hasPassed() && r.rising.hasPassed();
-    if (done) {
-        r.falling.settle();
-        r.rising.settle();
-    }
-    r.falling.show();
-    r.rising.show();
-    if (!done) return;
-    tools_[s].held = false;
-    rubbed_[s] = true;
+void Grooming::finishTap(int step) {
+    if (step_ != step || current().kind != StepKind::Tap) return;
     frame_.clearBusy();
-    tools_[s].sprite->runAction(seq(delay(kToolLingerSec), moveTo(kToolLeaveSec, kToolsGone[s]),
-                                    call([this, s] { rubbed(s); })));
+    held().held = false;
+    next();
+}
+
+// --- The steps ----------------------------------------------------------------------------------------
+
+// A tapped tool only waits for the scene; the others ride the finger and work on their targets.
+void Grooming::touchMoved(Point at) {
+    if (step_ >= static_cast<int>(steps_.size()) || !held().held) return;
+    switch (current().kind) {
+        case StepKind::Tap: return;
+        case StepKind::RubFace:
+            follow(held(), at);
+            return rubFace(at + (current().target == kClean ? setup_.cleaner.reach : setup_.wetter.reach));
+        case StepKind::DryDrops: follow(held(), at); return dryDrops(at);
+        case StepKind::RubHair: follow(held(), at); return rubHair(at);
+        case StepKind::Pluck: follow(held(), at); return reachEyebrow(at);
+    }
+}
+
+int Grooming::rubTargets(std::span<Rect> areas, std::span<Level> levels, std::span<bool> done, int levelsPerTarget,
+                         Point at) {
+    const Rubbing& how = current().rubbing;
+    const std::string_view sound = !how.sound.empty()                ? how.sound
+                                   : current().tool == Tool::Cleaner ? setup_.cleaner.sound
+                                                                     : setup_.wetter.sound;
+    int doneNow = 0;
+    for (size_t t = 0; t < areas.size(); ++t) {
+        if (!areas[t].containsPoint(at)) continue;
+        if (how.order == SoundOrder::BeforeRaise)
+            rubCounter_.rubSoundingFirst(how.soundEvery, sound);
+        else
+            rubCounter_.rub(how.soundEvery, sound);
+        arrow_->setVisible(false);
+        if (callbacks_.rubbed) callbacks_.rubbed(step_);
+        const std::span<Level> own = levels.subspan(t * static_cast<size_t>(levelsPerTarget),
+                                                    static_cast<size_t>(levelsPerTarget));
+        bool passed = true;
+        for (Level& level : own) {
+            level.hit();
+            passed = passed && level.hasPassed();
+        }
+        if (passed) {
+            for (Level& level : own) level.settle();
+            if (!done[t]) ++doneNow;
+            done[t] = true;
+        }
+        for (const Level& level : own) level.show();
+    }
+    return doneNow;
+}
+
+static bool allDone(std::span<const bool> done) {
+    return std::all_of(done.begin(), done.end(), [](bool d) { return d; });
+}
+
+// Cleaning and wetting: every hit moves the face's levels; the tool lingers, leaves and pays.
+void Grooming::rubFace(Point at) {
+    const int face = current().target;
+    rubTargets(faceArea_, faceLevels_[face], faceDone_[face], 2, at);
+    if (!faceDone_[face][0]) return;
+    const int step = step_;
+    HeldTool& tool = held();
+    tool.held = false;
+    next();
+    frame_.clearBusy();
+    tool.sprite->runAction(seq(delay(kToolLingerSec), moveTo(kToolLeaveSec, kToolsGone[face]),
+                               call([this, step] { faceRubbed(step); })));
 }
 
 // The tool has gone: the next one invites, the step pays, and the wetting's drops start dripping
 // unless the towel is already at them.
-void Grooming::rubbed(FaceStep s) {
-    const bool towelStarted = tools_[kDry].held || dropsTouched_;
-    const HeldTool& next = tools_[s + 1];
+void Grooming::faceRubbed(int step) {
+    const HeldTool& next = held_[static_cast<size_t>(step) + 1];
+    const bool towelStarted = next.held || dropsTouched_;
     if (!next.held) wobble(next.sprite);
-    MyClass::Sparking(frame_.sparkleEffect(), kSparkCheers);
-    frame_.award(kFaceStepCoins);
-    if (tools_[s].effect) tools_[s].effect->stopSystem();
-    if (s == kWet && !towelStarted) dripping_.start();
+    MyClass::Sparking(frame_.sparkleEffect(), steps_[step].sparkCheers);
+    frame_.award(steps_[step].coins);
+    if (held_[step].effect) held_[step].effect->stopSystem();
+    if (steps_[step].target == kWet && !towelStarted) dripping_.start();
 }
 
 void Grooming::dryDrops(Point at) {
-    for (int d = 0; d < kDropCount; ++d) {
-        if (!dropArea_[d].containsPoint(at)) continue;
-        rubCounter_.rub(kFaceSoundEvery, kTowelSound);
-        dripping_.stop();
-        dropsTouched_ = true;
-        arrow_->setVisible(false);
-        dropLevel_[d].hit();
-        if (dropLevel_[d].hasPassed()) {
-            dropLevel_[d].settle();
-            dropDry_[d] = true;
+    const int hits = rubTargets(dropArea_, dropLevel_, dropDry_, 1, at);
+    for (const Rect& area : dropArea_)
+        if (area.containsPoint(at)) {
+            dripping_.stop();
+            dropsTouched_ = true;
         }
-        dropLevel_[d].show();
-    }
-    if (dropsDry_ || !std::all_of(dropDry_.begin(), dropDry_.end(), [](bool dry) { return dry; })) return;
-    dropsDry_ = true;
-    tools_[kDry].held = false;
+    if (hits == 0 || !allDone(dropDry_)) return;
+    const Step& row = current();
+    HeldTool& tool = held();
+    tool.held = false;
+    next();
     frame_.clearBusy();
-    tools_[kDry].sprite->runAction(seq(delay(kToolLingerSec), moveTo(kToolLeaveSec, kToolsGone[kDry]), call([this] {
-                                           MyClass::Sparking(frame_.sparkleEffect(), kSparkCheers);
-                                           frame_.award(kFaceStepCoins);
-                                           faceDried_ = true;
-                                           if (callbacks_.faceDried) callbacks_.faceDried();
-                                       })));
+    tool.sprite->runAction(seq(delay(kToolLingerSec), moveTo(kToolLeaveSec, kToolsGone[kDry]), call([this, &row] {
+                                   MyClass::Sparking(frame_.sparkleEffect(), row.sparkCheers);
+                                   frame_.award(row.coins);
+                                   faceDried_ = true;
+                                   if (callbacks_.faceDried) callbacks_.faceDried();
+                               })));
+}
+
+// The scene's hair targets: a step pays when it is done, or for every target as it is done.
+void Grooming::rubHair(Point at) {
+    const Step& row = current();
+    TargetSet& set = targetSets_[static_cast<size_t>(row.target)];
+    const auto n = static_cast<size_t>(set.count);
+    const int doneNow = rubTargets(std::span(set.area).first(n), std::span(set.level).first(n),
+                                   std::span(set.done).first(n), 1, at);
+    if (row.pay == Pay::EachTarget && doneNow > 0) {
+        MyClass::Sparking(frame_.sparkleEffect(), row.sparkCheers);
+        frame_.award(row.coins * doneNow);
+    }
+    if (doneNow == 0 || !allDone(std::span(set.done).first(n))) return;
+    HeldTool& tool = held();
+    if (tool.effect) tool.effect->stopSystem();
+    if (row.pay == Pay::WhenDone) MyClass::Sparking(frame_.sparkleEffect(), row.sparkCheers);
+    tool.held = false;
+    frame_.clearBusy();
+    const int step = step_;
+    next();
+    if (callbacks_.done) callbacks_.done(step);
+    if (row.pay == Pay::WhenDone) frame_.award(row.coins);
 }
 
 // --- Plucking the two stray eyebrow hairs ------------------------------------------------------------
 
-void Grooming::reachEyebrow(int i, Point at) {
+// The tweezers reach the hair, close on it, hold, and leave; after the last hair the scene goes on.
+void Grooming::reachEyebrow(Point at) {
+    const Step& row = current();
+    const int i = row.target;
     if (!eyebrowArea_[i].containsPoint(at)) return;
-    plucking_[i].held = false;  // the busy flag stays set until the tweezers are back
+    held().held = false;  // the busy flag stays set until the tweezers are back
     const Pluck& p = kPlucks[i];
     tweezers_->runAction(seq(moveTo(kReachSec, p.reach), delay(kPluckWaitSec), call([this, i] { pluck(i); }),
-                             delay(kPluckHoldSec), moveTo(kPluckLeaveSec, p.leaveTo), call([this, i] {
+                             delay(kPluckHoldSec), moveTo(kPluckLeaveSec, p.leaveTo), call([this, &row] {
                                  frame_.clearBusy();
-                                 plucked_[i] = true;
-                                 if (i == 0) return;
-                                 MyClass::Sparking(frame_.sparkleEffect(), kLastSparkCheers);
+                                 next();
+                                 if (row.sparkCheers > 0) MyClass::Sparking(frame_.sparkleEffect(), row.sparkCheers);
+                                 if (step_ < static_cast<int>(steps_.size())) return;
                                  scene_.runAction(seq(delay(kAfterLastPluckSec), call([this] {
                                      if (callbacks_.afterLastPluck) callbacks_.afterLastPluck();
                                  })));

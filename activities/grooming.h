@@ -213,21 +213,86 @@ struct HeldTool {
     bool held = false;
 };
 
+// --- Steps: a scene's table of them, walked in order by one index ---------------------------------
+enum class StepKind {
+    RubFace,   // a face tool rubs the face's levels: the cleaner, the wetter
+    DryDrops,  // the towel dries the drops the wetting left
+    Tap,       // the tool is only picked; the scene says when the step is over
+    RubHair,   // a hair tool rubs one of the scene's target sets: scrubbing, rinsing, drying
+    Pluck,     // the tweezers pluck one stray eyebrow hair
+};
+
+// The tools a step can take. The face tools are picked at home, the others where they are drawn.
+enum class Tool { Cleaner, Wetter, Towel, Shampoo, ScrubPad, Tweezers };
+
+// A rub is heard when the shared counter reaches a multiple, checked after raising it or before.
+enum class SoundOrder { AfterRaise, BeforeRaise };
+struct Rubbing {
+    int soundEvery = 0;
+    std::string_view sound{};  // empty: the face tool's own
+    SoundOrder order = SoundOrder::AfterRaise;
+};
+
+// How a step's coins come: once when it is done, or for every target it finishes.
+enum class Pay { WhenDone, EachTarget };
+
+// One row of a scene's step table.
+struct Step {
+    StepKind kind;
+    Tool tool;
+    const Handling* handling;
+    int target = 0;  // RubFace: the face step (0 clean, 1 wet); RubHair: the target set; Pluck: the hair
+    Rubbing rubbing{};
+    int32_t coins = 0;
+    int sparkCheers = 0;  // none: no sparkle
+    Pay pay = Pay::WhenDone;
+};
+
+// The face steps every grooming table starts with, and the two plucks it ends with.
+constexpr Step cleaning(const GroomingSetup& s) {
+    return {StepKind::RubFace, Tool::Cleaner, &s.cleaner.handling, 0, {kFaceSoundEvery}, kFaceStepCoins, kSparkCheers};
+}
+constexpr Step wetting(const GroomingSetup& s) {
+    return {StepKind::RubFace, Tool::Wetter, &s.wetter.handling, 1, {kFaceSoundEvery}, kFaceStepCoins, kSparkCheers};
+}
+constexpr Step drying(const GroomingSetup& s) {
+    return {StepKind::DryDrops, Tool::Towel, &s.towel, 0, {kFaceSoundEvery, kTowelSound}, kFaceStepCoins, kSparkCheers};
+}
+constexpr Step plucking(int hair, int sparkCheers) {
+    return {StepKind::Pluck, Tool::Tweezers, &kTweezersHandling, hair, {}, 0, sparkCheers};
+}
+
+// A set of targets a hair step rubs: each an area with its level; the areas are the pictures'
+// boxes, taken again at every touch.
+inline constexpr int kMostTargets = 16;
+struct TargetSet {
+    std::array<engine::Sprite*, kMostTargets> areaOf{};  // the picture whose box is the target's area
+    std::array<Level, kMostTargets> level{};
+    std::array<engine::Rect, kMostTargets> area{};
+    std::array<bool, kMostTargets> done{};
+    int count = 0;
+};
+
 }  // namespace grooming
 
-// Where the make-up table and the wash table go their own ways.
+// Where the make-up table and the wash table go their own ways; steps by their table index.
 struct GroomingCallbacks {
-    std::function<void()> seated;          // the girl has arrived
-    std::function<void()> faceDried;       // the towel has left and paid
-    std::function<void()> afterLastPluck;  // a moment after the second hair
+    std::function<void()> seated{};               // the girl has arrived
+    std::function<void()> faceDried{};            // the towel has left and paid
+    std::function<void(int step)> picked{};       // a step's tool was picked
+    std::function<void(int step)> rubbed{};       // a step's tool hit one of its targets
+    std::function<void(int step)> done{};         // a hair step is done, before it pays
+    std::function<void()> afterLastPluck{};       // a moment after the second hair
 };
 
 class Grooming {
 public:
     enum FaceStep { kClean, kWet, kDry };
 
-    // The grooming's nodes go into `scene`; the busy flag, coins and sparkle are the frame's.
-    Grooming(engine::Layer& scene, ActivityFrame& frame, const grooming::GroomingSetup& setup, GroomingCallbacks callbacks);
+    // The grooming's nodes go into `scene`; the busy flag, coins and sparkle are the frame's. The
+    // steps are walked in the order of their table.
+    Grooming(engine::Layer& scene, ActivityFrame& frame, const grooming::GroomingSetup& setup,
+             std::span<const grooming::Step> steps, GroomingCallbacks callbacks);
     Grooming(const Grooming&) = delete;
     Grooming& operator=(const Grooming&) = delete;
 
@@ -242,51 +307,69 @@ public:
     // The girl and the hair come in; with the tools, the face tools too, then they can be picked.
     void intro(bool withTools);
 
-    // Touches: each pick test asks for the busy flag clear, and a pick sets it. Moving drags the
-    // face tools and the tweezers; lifting the finger lets a face tool go.
+    // The scene's own tools and targets for its hair steps.
+    void setTool(grooming::Tool tool, engine::Sprite* sprite);
+    grooming::TargetSet& targetSet(int set);
+
+    // Touches: the step under way takes them. A touch picks its tool, unless the frame is busy
+    // (a pick makes it busy); moving drags the tool and rubs its targets; lifting the finger
+    // lets it go, unless it stays where the finger leaves it.
+    void touchBegan(engine::Point at);
     void touchMoved(engine::Point at);
-    void touchEnded(engine::Point at) { letGoFaceTool(); }
-    void pickFaceTool(engine::Point at);
-    void pickTweezers(engine::Point at);
-    void pick(grooming::HeldTool& tool);
-    void follow(const grooming::HeldTool& tool, engine::Point at);
-    bool letGo(grooming::HeldTool& tool);
-    bool letGoFaceTool();
-    const engine::Rect& homeArea(FaceStep s) const { return homeArea_[s]; }
-    grooming::RubCounter& rubCounter() { return rubCounter_; }  // shared by every step of the scene
+    void touchEnded(engine::Point at);
+    // The Tap step `step` is over: its tool is free and the next step begins.
+    void finishTap(int step);
 
     // What the scene and tests look at.
     engine::Sprite* character() const { return character_; }
-    engine::Sprite* towel() const { return tools_[kDry].sprite; }
+    engine::Sprite* towel() const { return faceTools_[kDry]; }
     engine::Sprite* tweezers() const { return tweezers_; }
     engine::Sprite* arrow() const { return arrow_; }
     engine::Sprite* drop(int d) const;     // 0..4
     engine::Sprite* eyebrow(int i) const;  // 0..1
     bool areToolsReady() const { return toolsReady_; }
-    bool isFaceDone(FaceStep s) const { return s == kDry ? faceDried_ : rubbed_[s]; }
+    int step() const { return step_; }  // the table row under way; its size once all are done
+    bool isStepDone(int step) const { return step_ > step; }
+    bool isFaceDone(FaceStep s) const;
     bool isFaceDried() const { return faceDried_; }
     bool isPlucked(int i) const;
     engine::Sprite* faceLayer() const { return faceLayer_; }
     engine::Sprite* faceTarget() const { return faceTarget_; }
-    engine::Sprite* tool(FaceStep s) const { return tools_[s].sprite; }
-    engine::ParticleSystem* wetterEffect() const { return tools_[kWet].effect; }
+    engine::Sprite* tool(FaceStep s) const { return faceTools_[s]; }
+    engine::ParticleSystem* wetterEffect() const { return wetterEffect_; }
     engine::Sprite* hairOverlay() const { return hairOverlay_; }
 
 private:
     engine::Layer& scene_;
     ActivityFrame& frame_;
     const GroomingCallbacks callbacks_;
-    grooming::RubCounter rubCounter_;
+    grooming::RubCounter rubCounter_;  // shared by every step of the scene
 
+    const grooming::Step& current() const { return steps_[static_cast<size_t>(step_)]; }
+    grooming::HeldTool& held() { return held_[static_cast<size_t>(step_)]; }
+    bool reaches(engine::Point at) const;
+    void pick(grooming::HeldTool& tool);
+    void follow(const grooming::HeldTool& tool, engine::Point at);
+    bool letGo(grooming::HeldTool& tool);
+    void next() { ++step_; }
     void wobble(engine::Sprite* tool);
-    void rubFace(FaceStep s, engine::Point at);
-    void rubbed(FaceStep s);
+    // The one rub routine: the step's targets under the finger take a hit each, with a rub sound;
+    // a target whose levels have all passed is done. Returns how many were done by this hit.
+    int rubTargets(std::span<engine::Rect> areas, std::span<grooming::Level> levels, std::span<bool> done,
+                   int levelsPerTarget, engine::Point at);
+    void rubFace(engine::Point at);
+    void faceRubbed(int step);
     void dryDrops(engine::Point at);
-    void reachEyebrow(int i, engine::Point at);
+    void rubHair(engine::Point at);
+    void reachEyebrow(engine::Point at);
     void pluck(int i);
     void takeToolAreas();
 
     const grooming::GroomingSetup& setup_;
+    const std::span<const grooming::Step> steps_;
+    int step_ = 0;
+    std::array<grooming::HeldTool, 12> held_{};  // one record a step
+    std::array<engine::Sprite*, 6> toolSprites_{};  // by Tool
 
     engine::Sprite* character_ = nullptr;
     engine::Sprite* tweezers_ = nullptr;
@@ -294,29 +377,27 @@ private:
     engine::Sprite* faceTarget_ = nullptr;
     engine::Sprite* hairOverlay_ = nullptr;
     engine::Sprite* arrow_ = nullptr;
+    std::array<engine::Sprite*, 3> faceTools_{};
+    engine::ParticleSystem* wetterEffect_ = nullptr;
     std::array<engine::Sprite*, grooming::kDropCount> drops_{};
     std::array<engine::Sprite*, 2> eyebrows_{};
 
     // Hit areas: the face tools at home, the face and the drops once the intro has brought the
-    // towel in; the tweezers at every touch; the eyebrow hairs when built.
+    // towel in; the other tools at every touch; the eyebrow hairs when built.
     bool toolsReady_ = false;
     std::array<engine::Rect, 3> homeArea_{};
-    engine::Rect faceArea_;
+    std::array<engine::Rect, 1> faceArea_{};
     std::array<engine::Rect, grooming::kDropCount> dropArea_{};
     std::array<engine::Rect, 2> eyebrowArea_{};
+    engine::Rect toolArea_;  // the step's tool where it is drawn, at the touch
 
-    std::array<grooming::HeldTool, 3> tools_{};
-    struct Rub {
-        grooming::Level falling, rising;
-    };
-    std::array<Rub, 2> faceRubs_{};
+    // The face's two rubs: what falls and what rises, one target each.
+    std::array<std::array<grooming::Level, 2>, 2> faceLevels_{};
+    std::array<std::array<bool, 1>, 2> faceDone_{};
     std::array<grooming::Level, grooming::kDropCount> dropLevel_{};
     std::array<bool, grooming::kDropCount> dropDry_{};
     grooming::Dripping dripping_;
-    std::array<bool, 2> rubbed_{};
     bool dropsTouched_ = false;  // by the towel: the drops no longer drip
-    bool dropsDry_ = false;      // the towel is on its way out
     bool faceDried_ = false;
-    std::array<grooming::HeldTool, 2> plucking_{};  // the tweezers, once per hair
-    std::array<bool, 2> plucked_{};
+    std::array<grooming::TargetSet, 3> targetSets_{};
 };

@@ -101,9 +101,9 @@ struct ItemPanelsLayout {
 // The scene's part of a choice.
 struct ItemChoice {
     // The picture the copy of item `slot` (0..5) of `category` carries.
-    std::function<std::string(int category, int slot)> copyPicture;
+    std::function<std::string(int category, int slot)> copyPicture{};
     // The copy has landed and is hidden: put the item on.
-    std::function<void(int category, int slot)> applyItem;
+    std::function<void(int category, int slot)> applyItem{};
 };
 
 class ItemPanels {

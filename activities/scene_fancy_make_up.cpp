@@ -26,6 +26,15 @@ int stageOf(int32_t stored) { return stored >= kBlushStage && stored <= kFinishe
 
 constexpr ActivityConfig kRow = replaying(kFrame, &Scene_FancyMakeUp::createScene);
 
+// The grooming's five steps: the machine, the steamer, the towel, then the two eyebrow hairs.
+constexpr std::array<Step, 5> kSteps = {{
+    cleaning(kFaceTools),
+    wetting(kFaceTools),
+    drying(kFaceTools),
+    plucking(0, 0),
+    plucking(1, kLastSparkCheers),
+}};
+
 // The stage starts over after the completion panel and on the back key.
 void resetStage() { settings().setInt(keys::kMakeup, 0); }
 
@@ -39,7 +48,7 @@ Scene_FancyMakeUp::Scene_FancyMakeUp()
               .touchEnded = [this](Point at) { grooming_.touchEnded(at); },
               .completed = resetStage,
               .back = resetStage}),
-      grooming_(*this, frame_, kFaceTools,
+      grooming_(*this, frame_, kFaceTools, kSteps,
                 {.faceDried = [this] { onFaceDried(); }, .afterLastPluck = [this] { afterLastPluck(); }}) {}
 
 std::unique_ptr<Scene> Scene_FancyMakeUp::createScene() { return sceneWithLayer<Scene_FancyMakeUp>(); }
@@ -93,8 +102,7 @@ bool Scene_FancyMakeUp::grooms() const { return stage_ == kGrooming; }
 void Scene_FancyMakeUp::touchBegan(Point at) {
     std::array<Rect, 3> buttonArea;
     for (int i = 0; i < 3; ++i) buttonArea[i] = buttons_[i]->boundingBox();
-    grooming_.pickFaceTool(at);
-    grooming_.pickTweezers(at);
+    grooming_.touchBegan(at);
     if (!frame_.isBusy() && buttonArea[0].containsPoint(at) && !button1Pressed_ && grooming_.isPlucked(1)) {
         button1Pressed_ = true;
         settings().setInt(keys::kMakeup, 1);

@@ -1,6 +1,6 @@
 #pragma once
 // The washing storyboard's fixed values: pictures, points, timings and the levels each step
-// counts with, in the order the steps run. Shared by the scene's building and its steps; what the
+// counts with, in the order the steps run; the scene's step table is built from them. What the
 // make-up table grooms alike is in grooming.h.
 #include <array>
 #include <string_view>
