@@ -1,5 +1,6 @@
 #include "activities/scene_bag_decoration.h"
 
+#include <algorithm>
 #include <string>
 
 #include "activities/scene_bag_decoration_layout.h"
@@ -15,8 +16,18 @@ using namespace engine;
 using namespace bag;
 
 namespace {
+
 constexpr ActivityConfig kRow = replaying(kFrame, &Scene_Bag_Decoration::createScene);
-}
+
+// The bag's own steps: each fold shows the cloth folded once more, each seam is one of two.
+struct BagStepRow {
+    std::string_view cloth;  // a fold: what the cloth shows after it
+    int seam;                // a seam: 1 or 2
+};
+constexpr std::array<BagStepRow, 4> kBagSteps = {{{kFolds[0], 0}, {kFolds[1], 0}, {"", 1}, {"", 2}}};
+const BagStepRow& rowOf(int step) { return kBagSteps[static_cast<size_t>(step - Scene_Bag_Decoration::kFirstFold)]; }
+
+}  // namespace
 
 Scene_Bag_Decoration::Scene_Bag_Decoration()
     : frame_(*this, kRow,
@@ -33,6 +44,12 @@ bool Scene_Bag_Decoration::init() { return frame_.build([this] { return buildCon
 
 ProgressBar* Scene_Bag_Decoration::stitchLine(int seam) const {
     return stitchLines_[checkedIndex(seam - 1, stitchLines_.size(), "seam out of range: 1, 2")];
+}
+
+int Scene_Bag_Decoration::foldsDone() const { return std::clamp(step_ - kFirstFold, 0, 2); }
+
+bool Scene_Bag_Decoration::isSeamDone(int seam) const {
+    return step_ > kFirstSeam + static_cast<int>(checkedIndex(seam - 1, 2, "seam out of range: 1, 2"));
 }
 
 int Scene_Bag_Decoration::stitchCounter(int seam) const {
@@ -70,59 +87,47 @@ void Scene_Bag_Decoration::buildSeams() {
 
 void Scene_Bag_Decoration::touchBegan(Point at) {
     needleRect_ = needle_->boundingBox();
-    fold(1, at);
-    fold(2, at);
+    fold(at);
     tailoring_.takeTools(at);
     takeNeedle(at);
     tailoring_.panels().touchBegan(at);
 }
 
-// The first fold sets the busy flag, so one touch never folds twice.
-void Scene_Bag_Decoration::fold(int n, Point at) {
-    if (!clothRect_.containsPoint(at) || frame_.isBusy() || !readyToFold_) return;
-    if (n == 1 && (fold1Running_ || fold1Done_)) return;
-    if (n == 2 && (!fold1Done_ || fold2Done_)) return;
+// A fold sets the busy flag until it is over, so one touch never folds twice.
+void Scene_Bag_Decoration::fold(Point at) {
+    if (!clothRect_.containsPoint(at) || frame_.isBusy() || (step_ != kFirstFold && step_ != kSecondFold)) return;
     audio().playEffect(tailoring::kClick);
-    if (n == 1) fold1Running_ = true;
     frame_.setBusy();
     tailoring_.spotHand(1)->setVisible(false);
-    Animations::changetexture(tailoring_.clothPiece(1), std::string(kFolds[n - 1]));
+    Animations::changetexture(tailoring_.clothPiece(1), std::string(rowOf(step_).cloth));
     MyClass::Sparking(frame_.sparkleEffect(), kFoldCheers);
-    runAction(seq(delay(kFoldSec), call([this, n] {
-                      if (n == 1) {
-                          fold1Running_ = false;
-                          fold1Done_ = true;
-                          frame_.clearBusy();
-                          return;
-                      }
-                      fold2Done_ = true;
+    runAction(seq(delay(kFoldSec), call([this] {
+                      const bool second = step_ == kSecondFold;
+                      ++step_;
                       frame_.clearBusy();
-                      ItemPanels::bringIn(needle_, kNeedleHome, kArrival);
+                      if (second) ItemPanels::bringIn(needle_, kNeedleHome, kArrival);
                   })));
 }
 
 // The needle keeps rocking while it is held and while it sews.
 void Scene_Bag_Decoration::takeNeedle(Point at) {
     if (!needleRect_.containsPoint(at) || frame_.isBusy()) return;
-    bool& held = !stitch1Done_ ? stitch1Held_ : stitch2Held_;
-    const bool open = !stitch1Done_ ? fold2Done_ : !stitch2Done_;
-    if (held || !open) return;
+    if (needleHeld_ || (step_ != kFirstSeam && step_ != kSecondSeam)) return;
     audio().playEffect(tailoring::kClick);
-    held = true;
+    needleHeld_ = true;
     frame_.setBusy();
     tailoring_.spotHand(1)->setVisible(true);
 }
 
 void Scene_Bag_Decoration::touchMoved(Point at) {
     tailoring_.touchMoved(at);
-    if (stitch1Held_) needleOver(1, at);
-    if (stitch2Held_) needleOver(2, at);
+    if (needleHeld_) needleOver(rowOf(step_).seam, at);
 }
 
 void Scene_Bag_Decoration::touchEnded(Point at) {
     tailoring_.touchEnded(at);
-    if (stitch1Held_ || stitch2Held_) {
-        stitch1Held_ = stitch2Held_ = false;
+    if (needleHeld_) {
+        needleHeld_ = false;
         tailoring_.letGo(needle_, kNeedleRest, tailoring::kBigToolPulse);
     }
 }
@@ -132,7 +137,7 @@ void Scene_Bag_Decoration::touchEnded(Point at) {
 // The cloth is ready; the hand points at it until the first fold.
 void Scene_Bag_Decoration::toolsGone() {
     tailoring_.spotHand(1)->setVisible(true);
-    readyToFold_ = true;
+    step_ = kFirstFold;
 }
 
 void Scene_Bag_Decoration::cheerDecoration(int c) {

@@ -21,6 +21,9 @@ public:
 
     static constexpr int kButtons = 1, kPearls = 2, kStraps = 3;  // the category buttons
 
+    // The bag's own steps once the tailoring's tools have left, in order.
+    enum BagStep { kWaitingForTools, kFirstFold, kSecondFold, kFirstSeam, kSecondSeam, kDecorating };
+
     // What tests look at.
     const ActivityFrame& frame() const { return frame_; }
     const Tailoring& tailoring() const { return tailoring_; }
@@ -28,9 +31,9 @@ public:
     engine::ProgressBar* stitchLine(int seam) const;  // 1, 2
     engine::Rect clothRect() const { return clothRect_; }
     int stitchCounter(int seam) const;
-    bool isReadyToFold() const { return readyToFold_; }
-    int foldsDone() const { return fold2Done_ ? 2 : fold1Done_ ? 1 : 0; }
-    bool isSeamDone(int seam) const { return seam == 1 ? stitch1Done_ : stitch2Done_; }
+    bool isReadyToFold() const { return step_ >= kFirstFold; }
+    int foldsDone() const;
+    bool isSeamDone(int seam) const;
 
 private:
     bool buildContent();
@@ -40,7 +43,7 @@ private:
     void toolsGone();
     void cheerDecoration(int c);
     void buildSeams();
-    void fold(int n, engine::Point at);
+    void fold(engine::Point at);
     void takeNeedle(engine::Point at);
     // The seams (scene_bag_decoration_steps.cpp).
     void needleOver(int seam, engine::Point at);
@@ -56,7 +59,7 @@ private:
     // The cloth's rectangle is taken once; the needle's at every touch.
     engine::Rect needleRect_, clothRect_;
 
-    bool readyToFold_ = false, fold1Running_ = false, fold1Done_ = false, fold2Done_ = false;
-    bool stitch1Held_ = false, stitch1Done_ = false, stitch2Held_ = false, stitch2Done_ = false;
+    int step_ = kWaitingForTools;  // a BagStep
+    bool needleHeld_ = false;
     std::array<int, 2> stitchCounters_{};
 };

@@ -14,8 +14,13 @@
 namespace bag {
 
 using engine::Point;
+using tailoring::after;
+using tailoring::kCuts;
+using tailoring::kPins;
+using tailoring::kSpots;
 using tailoring::mv;
 using tailoring::pause;
+using tailoring::Stage;
 using tailoring::turn;
 
 inline constexpr ActivityConfig kFrame = [] {
@@ -42,7 +47,10 @@ inline constexpr tailoring::TailoringLayout kTailoring{
     .sprayHoldSec = {3.3f, 3.3f, 3.3f},
     .wrinkleStep = 2,
     .ironSoundEvery = 15,
-    .pinsWaitForIroning = false,
+    .stages = {{{Stage::Spray, kSpots},
+                {Stage::Iron, 1, after({Stage::Spray})},
+                {Stage::Pins, kPins, after({})},  // from the start
+                {Stage::Cuts, kCuts, after({Stage::Pins, Stage::Iron})}}},
     .pinButtonHintsAfterMarks = true,
     .scissorsHint = {.rocks = true, .breathes = false},
     .cutStopsHint = false,

@@ -16,7 +16,7 @@ using namespace bag;
 void Scene_Bag_Decoration::needleOver(int seam, Point at) {
     needle_->setPosition(at);
     if (!clothRect_.containsPoint(at)) return;
-    (seam == 1 ? stitch1Held_ : stitch2Held_) = false;  // busy until the seam is sewn
+    needleHeld_ = false;  // busy until the seam is sewn
     tailoring_.spotHand(1)->setVisible(false);
     if (seam == 1) frame_.sparkleEffect()->setPosition(kSeamSparkleAt);
     needle_->runAction(seq(moveTo(kToSeamSec, kSeamStarts[seam - 1]), call([this, seam] { stitchRun(seam); })));
@@ -52,11 +52,11 @@ void Scene_Bag_Decoration::stitchEnd(int seam) {
     frame_.clearBusy();
     MyClass::Sparking(frame_.sparkleEffect(), kSeamCheers);
     if (seam == 1) {
-        stitch1Done_ = true;
+        ++step_;
         needle_->setFlipX(true);
         tailoring::startHint(needle_, {.rocks = true, .breathes = false});
         return;
     }
-    stitch2Done_ = true;
+    ++step_;
     tailoring_.panels().bringInOneByOne(kArrival, kCategoryInGapSec, kCategoryTailSec);
 }

@@ -15,8 +15,13 @@ namespace dress {
 
 using engine::kCanvasCentre;
 using engine::Point;
+using tailoring::after;
+using tailoring::kCuts;
+using tailoring::kPins;
+using tailoring::kSpots;
 using tailoring::mv;
 using tailoring::pause;
+using tailoring::Stage;
 using tailoring::turn;
 
 inline constexpr ActivityConfig kFrame = [] {
@@ -42,7 +47,10 @@ inline constexpr tailoring::TailoringLayout kTailoring{
     .sprayHoldSec = {3.3f, 3.2f, 3.2f},
     .wrinkleStep = 1,
     .ironSoundEvery = 20,
-    .pinsWaitForIroning = true,
+    .stages = {{{Stage::Spray, kSpots},
+                {Stage::Iron, 1, after({Stage::Spray})},
+                {Stage::Pins, kPins, after({Stage::Iron})},
+                {Stage::Cuts, kCuts, after({Stage::Pins, Stage::Iron})}}},
     .pinButtonHintsAfterMarks = false,
     .scissorsHint = {.rocks = false, .breathes = true, .scales = {0.6f, 0.7f}},
     .cutStopsHint = true,

@@ -94,7 +94,11 @@ Tailoring::Tailoring(Layer& scene, ActivityFrame& frame, const TailoringLayout& 
       panels_(frame, scene, panels,
               {.copyPicture = [this](int c, int slot) { return copyPicture(c, slot); },
                .applyItem = [this](int c, int slot) { applyItem(c, slot); }}),
-      layout_(layout) {}
+      layout_(layout) {
+    for (int i = 0; i < kStages; ++i)
+        ATELIER_ASSERT(layout.stages[static_cast<size_t>(i)].stage == static_cast<Stage>(i),
+                       "the tailoring's stage rows go in Stage order: spray, iron, pins, cuts");
+}
 
 Sprite* Tailoring::clothPiece(int n) const { return cloth_[checkedIndex(n - 1, cloth_.size(), "cloth piece out of range: 1..5")]; }
 Sprite* Tailoring::dirt(int d) const { return dirt_[checkedIndex(d - 1, dirt_.size(), "dirt spot out of range: 1..3")]; }
@@ -111,14 +115,20 @@ ParticleSystem* Tailoring::cornerSparkle(int k) const {
 }
 Sprite* Tailoring::layer(int c) const { return layers_[checkedIndex(c - 1, layers_.size(), "layer out of range: 1..")]; }
 bool Tailoring::isSpotCleaned(int d) const {
-    return spotCleaned_[checkedIndex(d - 1, spotCleaned_.size(), "dirt spot out of range: 1..3")];
+    return static_cast<int>(checkedIndex(d - 1, kSpots, "dirt spot out of range: 1..3")) < progress(Stage::Spray);
 }
 bool Tailoring::isPinPlaced(int k) const { return pinPlaced_[checkedIndex(k - 1, pinPlaced_.size(), "pin out of range: 1..4")]; }
 
-int Tailoring::nextCut() const {
-    for (int i = 0; i < kCuts; ++i)
-        if (cutStepSelector_[i]) return i + 1;
-    return 0;
+int Tailoring::nextCut() const { return isDone(Stage::Cuts) ? 0 : progress(Stage::Cuts) + 1; }
+
+bool Tailoring::isDone(Stage s) const { return progress(s) >= layout_.stages[static_cast<size_t>(s)].units; }
+
+bool Tailoring::isOpen(Stage s) const {
+    if (isDone(s)) return false;
+    const StageRow& row = layout_.stages[static_cast<size_t>(s)];
+    for (int w = 0; w < kStages; ++w)
+        if (row.waitsFor[static_cast<size_t>(w)] && !isDone(static_cast<Stage>(w))) return false;
+    return true;
 }
 
 // --- Building --------------------------------------------------------------------------------------
@@ -199,18 +209,17 @@ void Tailoring::takeTools(Point at) {
     takePin(at);
     // The cloth is cut once it is clean and pinned; a tap after the last cut would snip for ever
     // and stop the scissors' way home, and one while the scene leaves would snip over the next.
-    if (scissorsRect_.containsPoint(at) && !scissorsBusy_ && pinsDone_ && ironDone_ && nextCut() != 0 &&
-        !frame_.isLeaving())
+    if (scissorsRect_.containsPoint(at) && !scissorsBusy_ && isOpen(Stage::Cuts) && !frame_.isLeaving())
         startCut();
 }
 
 void Tailoring::takeSpray(Point at) {
-    if (!sprayRect_.containsPoint(at) || sprayHeld_ || frame_.isBusy() || sprayDone_) return;
+    if (!sprayRect_.containsPoint(at) || sprayHeld_ || frame_.isBusy() || !isOpen(Stage::Spray)) return;
     pickUp(spray_, sprayHeld_);
 }
 
 void Tailoring::takeIron(Point at) {
-    if (!ironRect_.containsPoint(at) || ironHeld_ || ironDone_ || frame_.isBusy() || !sprayDone_) return;
+    if (!ironRect_.containsPoint(at) || ironHeld_ || frame_.isBusy() || !isOpen(Stage::Iron)) return;
     pickUp(iron_, ironHeld_);
     spotHands_[1]->setVisible(true);
 }
@@ -226,10 +235,11 @@ void Tailoring::pickUp(Sprite* tool, bool& held) {
 }
 
 void Tailoring::takePin(Point at) {
-    if (layout_.pinsWaitForIroning && !ironDone_) return;
+    if (!isOpen(Stage::Pins) && !isDone(Stage::Pins)) return;  // still waiting for what comes first
     for (int k = 0; k < kPins; ++k) {
         pinRects_[k] = pins_[k]->boundingBox();
-        if (pinPlaced_[k] || !pinRects_[k].containsPoint(at) || pinHeld_ || frame_.isBusy() || pinsDone_) continue;
+        if (pinPlaced_[k] || !pinRects_[k].containsPoint(at) || pinHeld_ || frame_.isBusy() || isDone(Stage::Pins))
+            continue;
         audio().playEffect(kClick);
         heldPin_ = k;
         pinHeld_ = true;

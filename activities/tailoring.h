@@ -84,17 +84,23 @@ public:
     engine::ParticleSystem* snipEffect() const { return snipEffect_; }
     engine::ParticleSystem* puffEffect() const { return puffEffect_; }
     int wrinkleCounter() const { return wrinkleCounter_; }
-    bool isSprayDone() const { return sprayDone_; }
-    bool isIronDone() const { return ironDone_; }
+    bool isSprayDone() const { return isDone(tailoring::Stage::Spray); }
+    bool isIronDone() const { return isDone(tailoring::Stage::Iron); }
     bool isSpotCleaned(int d) const;
     bool isPinPlaced(int k) const;
-    bool arePinsDone() const { return pinsDone_; }
+    bool arePinsDone() const { return isDone(tailoring::Stage::Pins); }
     bool areScissorsBusy() const { return scissorsBusy_; }
     int nextCut() const;  // 1..4, 0 once the fourth has ended
     bool isOpen(int c) const { return panels_.isOpen(c - 1); }
     bool isApplied(int c) const { return panels_.isApplied(c - 1); }
 
 private:
+    // The stage table: how far each stage has come, and which may be worked on now.
+    int& progress(tailoring::Stage s) { return progress_[static_cast<size_t>(s)]; }
+    int progress(tailoring::Stage s) const { return progress_[static_cast<size_t>(s)]; }
+    bool isDone(tailoring::Stage s) const;
+    bool isOpen(tailoring::Stage s) const;  // not done, and every stage it waits for is
+
     // The item panels' choice: the copy shows the decoration, and lands on its layer.
     std::string copyPicture(int category, int slot) const;
     void applyItem(int category, int slot);
@@ -148,15 +154,13 @@ private:
     std::array<engine::Rect, tailoring::kSpots> dirtRects_{};
     std::array<engine::Rect, tailoring::kPins> pinRects_{}, markRects_{};
 
-    // Steps, in order.
-    bool sprayHeld_ = false, sprayDone_ = false;
-    bool ironHeld_ = false, ironDone_ = false;
-    bool pinHeld_ = false, pinsDone_ = false;
+    // The stages: units done by stage (spots cleaned, the ironing, pins dropped on their marks,
+    // cuts ended), and the tool in the hand.
+    std::array<int, tailoring::kStages> progress_{};
+    bool sprayHeld_ = false, ironHeld_ = false, pinHeld_ = false;
     bool scissorsBusy_ = false;
-    bool marksFaded_ = false;  // the ironing end runs once
-    std::array<bool, tailoring::kSpots> spotCleaned_{};
-    std::array<bool, tailoring::kPins> pinPlaced_{};
-    std::array<bool, tailoring::kCuts> cutStepSelector_{true, false, false, false};  // which cut is next
+    bool marksFaded_ = false;                         // the ironing end runs once
+    std::array<bool, tailoring::kPins> pinPlaced_{};  // settled on its mark
     int wrinkleCounter_ = tailoring::kWrinkleFull;
     int ironSoundCounter_ = 0;
     int heldPin_ = 0;  // 0..3

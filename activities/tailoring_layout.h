@@ -4,6 +4,7 @@
 // which one scene's tailoring differs from the other's.
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "activities/activity_frame.h"
@@ -183,6 +184,23 @@ struct ItemLayer {
 };
 
 // One scene's tailoring, where it differs.
+// The table's stages, in the order they are usually done: spraying the spots one after another,
+// ironing, pinning the four corners in any order, the four cuts one after another. A stage opens
+// once the stages it waits for are done; where a section differs, its row says so.
+enum class Stage { Spray, Iron, Pins, Cuts };
+inline constexpr int kStages = 4;
+struct StageRow {
+    Stage stage;
+    int units;                             // spots, strokes to smooth, corners, cuts
+    std::array<bool, kStages> waitsFor{};  // by Stage
+};
+using StageTable = std::array<StageRow, kStages>;
+constexpr std::array<bool, kStages> after(std::initializer_list<Stage> stages) {
+    std::array<bool, kStages> waits{};
+    for (Stage s : stages) waits[static_cast<size_t>(s)] = true;
+    return waits;
+}
+
 struct TailoringLayout {
     // Where things are built; the iron stands on its tray from the start.
     Point wrinkleAt, clothAt;
@@ -193,7 +211,7 @@ struct TailoringLayout {
     std::array<float, kSpots> sprayHoldSec;  // by spot
     int wrinkleStep;                         // taken off the wrinkle's opacity a move
     int ironSoundEvery;                      // the ironing sound counter's multiple that sounds
-    bool pinsWaitForIroning;
+    StageTable stages;  // by Stage
     bool pinButtonHintsAfterMarks;  // once the last mark has faded in
     ToolHint scissorsHint;          // once the pins are done
     bool cutStopsHint;              // the first cut stops the scissors' hint and scale

@@ -25,8 +25,7 @@ void Tailoring::touchMoved(Point at) {
 void Tailoring::sprayOver(Point at) {
     spray_->setPosition(at + kGrip);
     for (int d = 0; d < kSpots; ++d) {
-        const bool isNext = !spotCleaned_[d] && (d == 0 || spotCleaned_[d - 1]);
-        if (!isNext || !dirtRects_[d].containsPoint(at)) continue;
+        if (d != progress(Stage::Spray) || !dirtRects_[d].containsPoint(at)) continue;
         sprayHeld_ = false;
         spotHands_[d]->setVisible(false);
         spray_->runAction(seq(moveTo(kSprayApproachSec, kDirtSpots[d] + kSprayBeside),
@@ -42,14 +41,13 @@ void Tailoring::spotEnd(int d) {
     frame_.clearBusy();
     dirt_[d]->setPosition(kCleanedDirtAway);
     dirtRects_[d] = dirt_[d]->boundingBox();
-    spotCleaned_[d] = true;
+    ++progress(Stage::Spray);
     puffEffect_->stopSystem();
     audio().stopAllEffects();
     if (d < kSpots - 1) {
         startHintPulse(spray_, kSmallToolPulse);
         return;
     }
-    sprayDone_ = true;
     startHintPulse(iron_, kSmallToolPulse);
 }
 
@@ -68,7 +66,7 @@ void Tailoring::ironOver(Point at) {
 
     wrinkleCounter_ = 0;
     wrinkle_->setOpacity(0);
-    ironDone_ = true;
+    ++progress(Stage::Iron);
     wrinkle_->setPosition(kSmoothWrinkleAway);
     wrinkleRect_ = wrinkle_->boundingBox();
     MyClass::Sparking(frame_.sparkleEffect(), kSparkCheers);
@@ -90,7 +88,7 @@ void Tailoring::ironingEnd() {
         const bool hints = layout_.pinButtonHintsAfterMarks && k == kLastMarkToFade;
         auto pop = call([this, hints] {
             audio().playEffect(kPopSound);
-            if (hints && !pinsDone_) startHintPulse(pinButton_, kBigToolPulse);
+            if (hints && !isDone(Stage::Pins)) startHintPulse(pinButton_, kBigToolPulse);
         });
         marks_[k]->runAction(seq(delay(kMarkFadeWaitSec[k]), fadeIn(kMarkFadeSec), std::move(pop)));
     }
@@ -106,9 +104,7 @@ void Tailoring::pinOver(Point at) {
     markHands_[k]->setVisible(false);
     pinHeld_ = false;
     pins_[k]->runAction(settlePin(pins_[k], kPinMarks[k], call([this, k] { pinPlaced(k); })));
-    const bool last = std::count(pinPlaced_.begin(), pinPlaced_.end(), true) == kPins - 1;
-    if (!last) return;
-    pinsDone_ = true;
+    if (++progress(Stage::Pins) < kPins) return;
     frame_.clearBusy();
     scene_.runAction(seq(delay(kPinsCompleteSec), call([this] { pinsComplete(); })));
 }
@@ -129,7 +125,7 @@ void Tailoring::pinsComplete() {
 // The scissors hint only once they cut, after the pins and the ironing, and not once a quick tap
 // has started the first cut.
 void Tailoring::hintScissors() {
-    if (pinsDone_ && ironDone_ && !scissorsBusy_ && nextCut() == 1) startHint(scissors_, layout_.scissorsHint);
+    if (isOpen(Stage::Cuts) && progress(Stage::Cuts) == 0 && !scissorsBusy_) startHint(scissors_, layout_.scissorsHint);
 }
 
 // --- Step 4: cutting ----------------------------------------------------------------------------------
@@ -167,8 +163,7 @@ void Tailoring::cutEnd(int cut) {
     audio().stopAllEffects();
     frame_.award(kCutCoins);
     snipEffect_->stopSystem();
-    cutStepSelector_[cut - 1] = false;
-    cutStepSelector_[cut] = true;
+    ++progress(Stage::Cuts);
 }
 
 // The last scrap falls away and the scissors go home still snipping, silently. The snipping
@@ -178,7 +173,7 @@ void Tailoring::lastCutEnd() {
     audio().stopAllEffects();
     MyClass::Sparking(frame_.sparkleEffect(), kSparkCheers);
     slideScrap(kCuts);
-    cutStepSelector_.fill(false);
+    ++progress(Stage::Cuts);
     snipEffect_->stopSystem();
     frame_.award(kCutCoins);
     scissors_->runAction(seq(moveTo(kScissorsHomeSec, layout_.scissorsHome), delay(kScissorsRestSec),
