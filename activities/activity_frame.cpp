@@ -119,9 +119,10 @@ bool ActivityFrame::build(const std::function<bool()>& content) {
     if (!content()) return false;
     buildCoinCounter();
     buildEffects();
-    if (config_.hasIntro) scene_.runAction(seq(delay(1.0f), call([this] {
-                                                    if (callbacks_.intro) callbacks_.intro();
-                                                })));
+    if (config_.hasIntro)
+        scene_.runAction(seq(delay(1.0f), call([this] {
+                                 if (callbacks_.intro) callbacks_.intro();
+                             })));
     return true;
 }
 
@@ -392,7 +393,8 @@ void ActivityFrame::levelComplete(Node* sender) {
     if (sender == b[kHome]) {
         leaveTo(shellRoutes().home());
     } else if (sender == b[kPlayAgain]) {
-        ATELIER_ASSERT(config_.playAgain, "the completion panel's play-again has no scene: set playAgain in the scene's row");
+        ATELIER_ASSERT(config_.playAgain,
+                       "the completion panel's play-again has no scene: set playAgain in the scene's row");
         leaveTo(config_.playAgain());
     } else if (sender == b[kNext]) {
         leaveTo(shellRoutes().selection());

@@ -183,11 +183,11 @@ public:
 
 private:
     // The buttons' callbacks, by their game names.
-    void levelComplete(engine::Node* sender);     // the five panel buttons
+    void levelComplete(engine::Node* sender);      // the five panel buttons
     void MenuCloseCallback(engine::Node* sender);  // the finish button
-    void buyCoin(engine::Node* sender);           // buy and cancel of the coin store
-    void playMiniStore(engine::Node* sender);     // the three offer buttons
-    void coinCollect(float elapsedSec);           // every 0.2 s: the pot into the wallet
+    void buyCoin(engine::Node* sender);            // buy and cancel of the coin store
+    void playMiniStore(engine::Node* sender);      // the three offer buttons
+    void coinCollect(float elapsedSec);            // every 0.2 s: the pot into the wallet
 
     void listenToInput();
     void buildCompletionPanel();

@@ -310,8 +310,8 @@ int Grooming::rubTargets(std::span<Rect> areas, std::span<Level> levels, std::sp
             rubCounter_.rub(how.soundEvery, sound);
         arrow_->setVisible(false);
         if (callbacks_.rubbed) callbacks_.rubbed(step_);
-        const std::span<Level> own = levels.subspan(t * static_cast<size_t>(levelsPerTarget),
-                                                    static_cast<size_t>(levelsPerTarget));
+        const std::span<Level> own =
+            levels.subspan(t * static_cast<size_t>(levelsPerTarget), static_cast<size_t>(levelsPerTarget));
         bool passed = true;
         for (Level& level : own) {
             level.hit();
@@ -341,8 +341,8 @@ void Grooming::rubFace(Point at) {
     tool.held = false;
     next();
     frame_.clearBusy();
-    tool.sprite->runAction(seq(delay(kToolLingerSec), moveTo(kToolLeaveSec, kToolsGone[face]),
-                               call([this, step] { faceRubbed(step); })));
+    tool.sprite->runAction(
+        seq(delay(kToolLingerSec), moveTo(kToolLeaveSec, kToolsGone[face]), call([this, step] { faceRubbed(step); })));
 }
 
 // The tool has gone: the next one invites, the step pays, and the wetting's drops start dripping
@@ -383,8 +383,8 @@ void Grooming::rubHair(Point at) {
     const Step& row = current();
     TargetSet& set = targetSets_[static_cast<size_t>(row.target)];
     const auto n = static_cast<size_t>(set.count);
-    const int doneNow = rubTargets(std::span(set.area).first(n), std::span(set.level).first(n),
-                                   std::span(set.done).first(n), 1, at);
+    const int doneNow =
+        rubTargets(std::span(set.area).first(n), std::span(set.level).first(n), std::span(set.done).first(n), 1, at);
     if (row.pay == Pay::EachTarget && doneNow > 0) {
         MyClass::Sparking(frame_.sparkleEffect(), row.sparkCheers);
         frame_.award(row.coins * doneNow);
@@ -417,8 +417,8 @@ void Grooming::reachEyebrow(Point at) {
                                  if (row.sparkCheers > 0) MyClass::Sparking(frame_.sparkleEffect(), row.sparkCheers);
                                  if (step_ < static_cast<int>(steps_.size())) return;
                                  scene_.runAction(seq(delay(kAfterLastPluckSec), call([this] {
-                                     if (callbacks_.afterLastPluck) callbacks_.afterLastPluck();
-                                 })));
+                                                          if (callbacks_.afterLastPluck) callbacks_.afterLastPluck();
+                                                      })));
                              })));
 }
 

@@ -277,12 +277,12 @@ struct TargetSet {
 
 // Where the make-up table and the wash table go their own ways; steps by their table index.
 struct GroomingCallbacks {
-    std::function<void()> seated{};               // the girl has arrived
-    std::function<void()> faceDried{};            // the towel has left and paid
-    std::function<void(int step)> picked{};       // a step's tool was picked
-    std::function<void(int step)> rubbed{};       // a step's tool hit one of its targets
-    std::function<void(int step)> done{};         // a hair step is done, before it pays
-    std::function<void()> afterLastPluck{};       // a moment after the second hair
+    std::function<void()> seated{};          // the girl has arrived
+    std::function<void()> faceDried{};       // the towel has left and paid
+    std::function<void(int step)> picked{};  // a step's tool was picked
+    std::function<void(int step)> rubbed{};  // a step's tool hit one of its targets
+    std::function<void(int step)> done{};    // a hair step is done, before it pays
+    std::function<void()> afterLastPluck{};  // a moment after the second hair
 };
 
 class Grooming {
@@ -368,7 +368,7 @@ private:
     const grooming::GroomingSetup& setup_;
     const std::span<const grooming::Step> steps_;
     int step_ = 0;
-    std::array<grooming::HeldTool, 12> held_{};  // one record a step
+    std::array<grooming::HeldTool, 12> held_{};     // one record a step
     std::array<engine::Sprite*, 6> toolSprites_{};  // by Tool
 
     engine::Sprite* character_ = nullptr;

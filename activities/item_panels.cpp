@@ -44,7 +44,8 @@ void ItemPanels::buildCopies() {
         const ItemCopy& copy = layout_.copies[k];
         if (copy.picture.empty()) continue;
         const bool fades = layout_.motion == CopyMotion::FadeInPlace;
-        copies_[k] = addSprite(&scene_, copy.picture, copy.at, layout_.copyZ, fades ? Visibility::Shown : Visibility::Hidden);
+        copies_[k] =
+            addSprite(&scene_, copy.picture, copy.at, layout_.copyZ, fades ? Visibility::Shown : Visibility::Hidden);
         if (fades) copies_[k]->setOpacity(0);
     }
 }

@@ -40,7 +40,9 @@ Scene_Bag_Decoration::Scene_Bag_Decoration()
 
 std::unique_ptr<Scene> Scene_Bag_Decoration::createScene() { return sceneWithLayer<Scene_Bag_Decoration>(); }
 
-bool Scene_Bag_Decoration::init() { return frame_.build([this] { return buildContent(); }); }
+bool Scene_Bag_Decoration::init() {
+    return frame_.build([this] { return buildContent(); });
+}
 
 ProgressBar* Scene_Bag_Decoration::stitchLine(int seam) const {
     return stitchLines_[checkedIndex(seam - 1, stitchLines_.size(), "seam out of range: 1, 2")];

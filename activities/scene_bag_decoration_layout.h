@@ -56,11 +56,13 @@ inline constexpr tailoring::TailoringLayout kTailoring{
     .cutStopsHint = false,
     .cutPaths = {{
         {3, {mv(510, 448), pause(), mv(510, 868)}},
-        {12, {turn(-90), mv(420, 888), turn(-180), pause(), mv(420, 848), turn(-90), mv(240, 848), turn(0),
-              mv(240, 888), turn(-90), mv(170, 888), turn(-180)}},
+        {12,
+         {turn(-90), mv(420, 888), turn(-180), pause(), mv(420, 848), turn(-90), mv(240, 848), turn(0), mv(240, 888),
+          turn(-90), mv(170, 888), turn(-180)}},
         {3, {turn(-180), mv(140, 468), turn(90)}},
-        {10, {turn(90), mv(240, 468), turn(0), mv(260, 548), turn(90), mv(390, 548), turn(-180), mv(390, 508),
-              turn(90), mv(520, 458)}},
+        {10,
+         {turn(90), mv(240, 468), turn(0), mv(260, 548), turn(90), mv(390, 548), turn(-180), mv(390, 508), turn(90),
+          mv(520, 458)}},
     }},
     .scraps = {{
         {4, {50, 0}, {2, 0}, {50, 0}},

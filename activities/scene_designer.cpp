@@ -33,7 +33,9 @@ Scene_Designer::Scene_Designer()
 
 std::unique_ptr<Scene> Scene_Designer::createScene() { return sceneWithLayer<Scene_Designer>(); }
 
-bool Scene_Designer::init() { return frame_.build([this] { return buildContent(); }); }
+bool Scene_Designer::init() {
+    return frame_.build([this] { return buildContent(); });
+}
 
 // A stored shape with no picture is taken as the first one.
 void Scene_Designer::readStoredShape() {

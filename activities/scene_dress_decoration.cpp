@@ -33,7 +33,9 @@ Scene_Dress_Decoration::Scene_Dress_Decoration()
 
 std::unique_ptr<Scene> Scene_Dress_Decoration::createScene() { return sceneWithLayer<Scene_Dress_Decoration>(); }
 
-bool Scene_Dress_Decoration::init() { return frame_.build([this] { return buildContent(); }); }
+bool Scene_Dress_Decoration::init() {
+    return frame_.build([this] { return buildContent(); });
+}
 
 bool Scene_Dress_Decoration::buildContent() {
     tailoring_.buildTools();
@@ -55,7 +57,8 @@ void Scene_Dress_Decoration::intro() {
 
 void Scene_Dress_Decoration::toolsGone() {
     for (int c = 0; c < 2; ++c)
-        tailoring_.categoryButton(c + 1)->runAction(comeHome(kCategoryInWaitSec[c], kPanels.categories[c].rest, kCategoryArrival));
+        tailoring_.categoryButton(c + 1)->runAction(
+            comeHome(kCategoryInWaitSec[c], kPanels.categories[c].rest, kCategoryArrival));
 }
 
 void Scene_Dress_Decoration::cheerDecoration(int c) {

@@ -53,7 +53,9 @@ Scene_FancyMakeUp::Scene_FancyMakeUp()
 
 std::unique_ptr<Scene> Scene_FancyMakeUp::createScene() { return sceneWithLayer<Scene_FancyMakeUp>(); }
 
-bool Scene_FancyMakeUp::init() { return frame_.build([this] { return buildContent(); }); }
+bool Scene_FancyMakeUp::init() {
+    return frame_.build([this] { return buildContent(); });
+}
 
 Sprite* Scene_FancyMakeUp::makeupButton(int i) const {
     return buttons_[checkedIndex(i, buttons_.size(), "make-up button out of range: 0..2")];

@@ -33,7 +33,6 @@ constexpr ActivityConfig kFrame = [] {
     return row;
 }();
 
-
 // --- Nodes of every category ---------------------------------------------------------------------
 constexpr std::string_view kBackground = "sfm_bg_trans.png";
 constexpr std::string_view kFrameBar = "sfm_bar.png";
@@ -100,7 +99,9 @@ Scene_FancyMakeUp_popUp::Scene_FancyMakeUp_popUp()
 
 std::unique_ptr<Scene> Scene_FancyMakeUp_popUp::createScene() { return sceneWithLayer<Scene_FancyMakeUp_popUp>(); }
 
-bool Scene_FancyMakeUp_popUp::init() { return frame_.build([this] { return buildContent(); }); }
+bool Scene_FancyMakeUp_popUp::init() {
+    return frame_.build([this] { return buildContent(); });
+}
 
 // --- Building --------------------------------------------------------------------------------------
 
@@ -111,9 +112,10 @@ bool Scene_FancyMakeUp_popUp::buildContent() {
     if (stored < 1 || stored > 3) return true;
     makeupCategory_ = stored;
     const Category& c = kCategories[stored - 1];
-    ItemPanels& panels = panels_.emplace(frame_, *this, kTrays[stored - 1],
-                                         ItemChoice{.copyPicture = [this](int c, int slot) { return copyPicture(c, slot); },
-                                                    .applyItem = [this](int c, int slot) { applyItem(c, slot); }});
+    ItemPanels& panels =
+        panels_.emplace(frame_, *this, kTrays[stored - 1],
+                        ItemChoice{.copyPicture = [this](int c, int slot) { return copyPicture(c, slot); },
+                                   .applyItem = [this](int c, int slot) { applyItem(c, slot); }});
     closeUp_ = addSprite(this, c.closeUp, kCanvasCentre, 1);
     addSprite(this, kPopupBackground, kCanvasCentre, 0);
     panels.buildBackdrop();
@@ -121,8 +123,8 @@ bool Scene_FancyMakeUp_popUp::buildContent() {
     for (int earlier = 0; earlier < stored - 1; ++earlier) {
         const Category& e = kCategories[earlier];
         const int chosen = settings().getInt(e.key, 0);
-        worn_[earlier] = addSprite(closeUp_, numbered(e.facePrefix, chosen >= 0 && chosen < kSlotCount ? chosen + 1 : 1),
-                                   kCanvasCentre, 0);
+        worn_[earlier] = addSprite(
+            closeUp_, numbered(e.facePrefix, chosen >= 0 && chosen < kSlotCount ? chosen + 1 : 1), kCanvasCentre, 0);
     }
     faceItem_ = addSprite(closeUp_, numbered(c.facePrefix, 1), kCanvasCentre, 0,
                           c.faceItemShown ? Visibility::Shown : Visibility::Hidden);

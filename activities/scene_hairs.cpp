@@ -39,8 +39,8 @@ constexpr ActivityConfig kFrame = [] {
 }();
 
 // The girl, washed, with her plain hair; the pin and the flying copy lie over her at full size.
-using washing::kBackground, washing::kCharacter, washing::kEyesClosed, washing::kEyesOpen,
-    washing::kHairOverlay, washing::kHairZ, washing::kLips, washing::kTable;
+using washing::kBackground, washing::kCharacter, washing::kEyesClosed, washing::kEyesOpen, washing::kHairOverlay,
+    washing::kHairZ, washing::kLips, washing::kTable;
 constexpr std::string_view kFirstPin = "sw_pin_1.png";
 constexpr int kOverlayZ = 8;
 
@@ -82,15 +82,16 @@ constexpr int kSparkCheers = 6;
 }  // namespace
 
 Scene_Hairs::Scene_Hairs()
-    : frame_(*this, kFrame,
-             {.intro = [this] { intro(); }, .touchBegan = [this](Point at) { panels_.touchBegan(at); }}),
+    : frame_(*this, kFrame, {.intro = [this] { intro(); }, .touchBegan = [this](Point at) { panels_.touchBegan(at); }}),
       panels_(frame_, *this, kPanels,
               {.copyPicture = [this](int c, int slot) { return copyPicture(c, slot); },
                .applyItem = [this](int c, int slot) { applyItem(c, slot); }}) {}
 
 std::unique_ptr<Scene> Scene_Hairs::createScene() { return sceneWithLayer<Scene_Hairs>(); }
 
-bool Scene_Hairs::init() { return frame_.build([this] { return buildContent(); }); }
+bool Scene_Hairs::init() {
+    return frame_.build([this] { return buildContent(); });
+}
 
 // --- Building --------------------------------------------------------------------------------------
 

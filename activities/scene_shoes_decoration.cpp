@@ -23,7 +23,9 @@ Scene_Shoes_Decoration::Scene_Shoes_Decoration()
 
 std::unique_ptr<Scene> Scene_Shoes_Decoration::createScene() { return sceneWithLayer<Scene_Shoes_Decoration>(); }
 
-bool Scene_Shoes_Decoration::init() { return frame_.build([this] { return buildContent(); }); }
+bool Scene_Shoes_Decoration::init() {
+    return frame_.build([this] { return buildContent(); });
+}
 
 // --- Building --------------------------------------------------------------------------------------
 

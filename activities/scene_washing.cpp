@@ -72,9 +72,13 @@ Scene_Washing::Scene_Washing()
 
 std::unique_ptr<Scene> Scene_Washing::createScene() { return sceneWithLayer<Scene_Washing>(); }
 
-bool Scene_Washing::init() { return frame_.build([this] { return buildContent(); }); }
+bool Scene_Washing::init() {
+    return frame_.build([this] { return buildContent(); });
+}
 
-Sprite* Scene_Washing::bubble(int b) const { return bubbles_[checkedIndex(b, bubbles_.size(), "bubble out of range: 0..15")]; }
+Sprite* Scene_Washing::bubble(int b) const {
+    return bubbles_[checkedIndex(b, bubbles_.size(), "bubble out of range: 0..15")];
+}
 Sprite* Scene_Washing::drip(int j) const { return drips_[checkedIndex(j, drips_.size(), "drip out of range: 0..9")]; }
 
 // --- Building --------------------------------------------------------------------------------------
@@ -97,8 +101,8 @@ bool Scene_Washing::buildContent() {
 // The shampoo waits off screen and wobbles wider than the tools; then the soap and the hair dirt.
 void Scene_Washing::buildHairTools() {
     shampoo_ = addSprite(this, washing::kShampoo, kShampooStart, kShampooZ);
-    shampoo_->runAction(repeatForever(seq(rotateTo(kWobbleSec, kShampooWobbleDegrees),
-                                          rotateTo(kWobbleSec, -kShampooWobbleDegrees))));
+    shampoo_->runAction(
+        repeatForever(seq(rotateTo(kWobbleSec, kShampooWobbleDegrees), rotateTo(kWobbleSec, -kShampooWobbleDegrees))));
     grooming_.setTool(Tool::Shampoo, shampoo_);
     grooming_.buildCleaner();
     for (int i = 0; i < 2; ++i) hairDirt_[i] = addSprite(this, kHairDirt[i], kHairDirtAt[i], 1, Visibility::Hidden);
@@ -153,10 +157,9 @@ void Scene_Washing::picked(int step) {
 // The hint's first leg ends the tapping: the scrub pad can be picked.
 void Scene_Washing::tapShampoo() {
     hintHand_->setVisible(true);
-    hintHand_->runAction(repeatForever(seq(moveTo(kHintLegSec, kHintRound[0]),
-                                           call([this] { grooming_.finishTap(kShampoo); }),
-                                           moveTo(kHintLegSec, kHintRound[1]), moveTo(kHintLegSec, kHintRound[2]),
-                                           moveTo(kHintLegSec, kHintRound[3]))));
+    hintHand_->runAction(repeatForever(seq(
+        moveTo(kHintLegSec, kHintRound[0]), call([this] { grooming_.finishTap(kShampoo); }),
+        moveTo(kHintLegSec, kHintRound[1]), moveTo(kHintLegSec, kHintRound[2]), moveTo(kHintLegSec, kHintRound[3]))));
 }
 
 // --- Steps 5 to 7: scrub, rinse and dry the hair ----------------------------------------------------
@@ -182,8 +185,8 @@ void Scene_Washing::done(int step) {
             hairDripping_.start();
             break;
         case kDryHair:
-            grooming_.towel()->runAction(seq(delay(kTowelHomeWaitSec), moveTo(kTowelHomeSec, kTowelHome),
-                                             call([this] { sendToolRowAway(); })));
+            grooming_.towel()->runAction(
+                seq(delay(kTowelHomeWaitSec), moveTo(kTowelHomeSec, kTowelHome), call([this] { sendToolRowAway(); })));
             break;
         default: break;
     }

@@ -18,7 +18,18 @@ public:
     bool init() override;
 
     // The nine steps, in the order the table walks them.
-    enum WashingStep { kSoap, kShower, kTowel, kShampoo, kScrub, kRinse, kDryHair, kFirstHair, kSecondHair, kStepCount };
+    enum WashingStep {
+        kSoap,
+        kShower,
+        kTowel,
+        kShampoo,
+        kScrub,
+        kRinse,
+        kDryHair,
+        kFirstHair,
+        kSecondHair,
+        kStepCount
+    };
 
     // What tests look at.
     const ActivityFrame& frame() const { return frame_; }

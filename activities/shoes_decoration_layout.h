@@ -27,7 +27,6 @@ inline constexpr ActivityConfig kFrame = [] {
     return row;
 }();
 
-
 // --- Nodes, in building order ------------------------------------------------------------------
 constexpr std::string_view kToolBar = "ssd_bar.png";  // under the item column's backdrop
 constexpr Point kToolBarStart{960, 548};

@@ -100,10 +100,16 @@ Tailoring::Tailoring(Layer& scene, ActivityFrame& frame, const TailoringLayout& 
                        "the tailoring's stage rows go in Stage order: spray, iron, pins, cuts");
 }
 
-Sprite* Tailoring::clothPiece(int n) const { return cloth_[checkedIndex(n - 1, cloth_.size(), "cloth piece out of range: 1..5")]; }
-Sprite* Tailoring::dirt(int d) const { return dirt_[checkedIndex(d - 1, dirt_.size(), "dirt spot out of range: 1..3")]; }
+Sprite* Tailoring::clothPiece(int n) const {
+    return cloth_[checkedIndex(n - 1, cloth_.size(), "cloth piece out of range: 1..5")];
+}
+Sprite* Tailoring::dirt(int d) const {
+    return dirt_[checkedIndex(d - 1, dirt_.size(), "dirt spot out of range: 1..3")];
+}
 Sprite* Tailoring::pin(int k) const { return pins_[checkedIndex(k - 1, pins_.size(), "pin out of range: 1..4")]; }
-Sprite* Tailoring::pinMark(int k) const { return marks_[checkedIndex(k - 1, marks_.size(), "pin mark out of range: 1..4")]; }
+Sprite* Tailoring::pinMark(int k) const {
+    return marks_[checkedIndex(k - 1, marks_.size(), "pin mark out of range: 1..4")];
+}
 Sprite* Tailoring::markHand(int k) const {
     return markHands_[checkedIndex(k - 1, markHands_.size(), "mark hand out of range: 1..4")];
 }
@@ -113,11 +119,15 @@ Sprite* Tailoring::spotHand(int d) const {
 ParticleSystem* Tailoring::cornerSparkle(int k) const {
     return cornerSparkles_[checkedIndex(k - 1, cornerSparkles_.size(), "corner sparkle out of range: 1..4")];
 }
-Sprite* Tailoring::layer(int c) const { return layers_[checkedIndex(c - 1, layers_.size(), "layer out of range: 1..")]; }
+Sprite* Tailoring::layer(int c) const {
+    return layers_[checkedIndex(c - 1, layers_.size(), "layer out of range: 1..")];
+}
 bool Tailoring::isSpotCleaned(int d) const {
     return static_cast<int>(checkedIndex(d - 1, kSpots, "dirt spot out of range: 1..3")) < progress(Stage::Spray);
 }
-bool Tailoring::isPinPlaced(int k) const { return pinPlaced_[checkedIndex(k - 1, pinPlaced_.size(), "pin out of range: 1..4")]; }
+bool Tailoring::isPinPlaced(int k) const {
+    return pinPlaced_[checkedIndex(k - 1, pinPlaced_.size(), "pin out of range: 1..4")];
+}
 
 int Tailoring::nextCut() const { return isDone(Stage::Cuts) ? 0 : progress(Stage::Cuts) + 1; }
 
@@ -148,7 +158,8 @@ void Tailoring::buildTools() {
 }
 
 void Tailoring::buildCloth() {
-    for (int n : kClothOrder) cloth_[n - 1] = addSprite(&scene_, layout_.clothPictures[n - 1], layout_.clothAt, kClothZ);
+    for (int n : kClothOrder)
+        cloth_[n - 1] = addSprite(&scene_, layout_.clothPictures[n - 1], layout_.clothAt, kClothZ);
 }
 
 void Tailoring::buildTargets() {
@@ -209,8 +220,7 @@ void Tailoring::takeTools(Point at) {
     takePin(at);
     // The cloth is cut once it is clean and pinned; a tap after the last cut would snip for ever
     // and stop the scissors' way home, and one while the scene leaves would snip over the next.
-    if (scissorsRect_.containsPoint(at) && !scissorsBusy_ && isOpen(Stage::Cuts) && !frame_.isLeaving())
-        startCut();
+    if (scissorsRect_.containsPoint(at) && !scissorsBusy_ && isOpen(Stage::Cuts) && !frame_.isLeaving()) startCut();
 }
 
 void Tailoring::takeSpray(Point at) {

@@ -31,7 +31,7 @@ engine::ActionPtr followCut(const CutPath& cut, engine::ActionPtr then);
 
 // What the dress and the bag do their own way.
 struct TailoringCallbacks {
-    std::function<void()> toolsGone{};              // the four tools have left the table
+    std::function<void()> toolsGone{};             // the four tools have left the table
     std::function<void(int c)> cheerDecoration{};  // the chosen item of category c (1..) is on its layer
 };
 

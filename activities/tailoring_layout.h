@@ -211,7 +211,7 @@ struct TailoringLayout {
     std::array<float, kSpots> sprayHoldSec;  // by spot
     int wrinkleStep;                         // taken off the wrinkle's opacity a move
     int ironSoundEvery;                      // the ironing sound counter's multiple that sounds
-    StageTable stages;  // by Stage
+    StageTable stages;                       // by Stage
     bool pinButtonHintsAfterMarks;  // once the last mark has faded in
     ToolHint scissorsHint;          // once the pins are done
     bool cutStopsHint;              // the first cut stops the scissors' hint and scale

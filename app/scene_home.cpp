@@ -3,7 +3,6 @@
 #include <iterator>
 #include <string_view>
 
-#include "kit/music_state.h"
 #include "app/scene_daily_bonus.h"
 #include "app/scene_selection.h"
 #include "bridge/private_message.h"
@@ -16,6 +15,7 @@
 #include "engine/services/settings.h"
 #include "kit/animations.h"
 #include "kit/keys.h"
+#include "kit/music_state.h"
 #include "kit/my_class.h"
 
 using namespace engine;
@@ -247,7 +247,8 @@ void Scene_Home::countPlayedDay() {
 void Scene_Home::dropLetter() {
     ++letterIndex_;
     if (letterIndex_ >= static_cast<int>(letters_.size())) return;
-    letters_[letterIndex_]->runAction(seq(moveTo(kLetterDropSec, kCanvasCentre), call([] { audio().playEffect(kLetterSound); }),
+    letters_[letterIndex_]->runAction(seq(moveTo(kLetterDropSec, kCanvasCentre),
+                                          call([] { audio().playEffect(kLetterSound); }),
                                           moveBy(kBumpSec, kLetterBounce), moveBy(kBumpSec, kLetterBounce * -1)));
 }
 

@@ -43,8 +43,8 @@ constexpr float kRouteFadeSec = 0.8f;
 
 // The activity of each section, by stored "level".
 constexpr std::array<SceneFactory, 6> kActivities = {
-    &Scene_Designer::createScene,         &Scene_Washing::createScene,          &Scene_Dress_Decoration::createScene,
-    &Scene_Bag_Decoration::createScene,   &Scene_Shoes_Decoration::createScene, &Scene_FancyMakeUp::createScene};
+    &Scene_Designer::createScene,       &Scene_Washing::createScene,          &Scene_Dress_Decoration::createScene,
+    &Scene_Bag_Decoration::createScene, &Scene_Shoes_Decoration::createScene, &Scene_FancyMakeUp::createScene};
 
 }  // namespace
 

@@ -78,8 +78,8 @@ bool Scene_Selection::init() {
     auto mouth = Sprite::create(kMouth);
     mouth->setPosition(kFaceAt);
     character->addChild(std::move(mouth), 1);
-    character->runAction(seq(moveTo(kCharacterInSec, kCanvasCentre), delay(kButtonsAfterCharacterSec),
-                             call([this] { showButtons(); })));
+    character->runAction(
+        seq(moveTo(kCharacterInSec, kCanvasCentre), delay(kButtonsAfterCharacterSec), call([this] { showButtons(); })));
     addChild(std::move(character), 1);
 
     auto sparkle = ParticleSystem::create(kSparkle);

@@ -29,6 +29,4 @@ bool Scene_Splash::init() {
     return true;
 }
 
-void Scene_Splash::goHome() {
-    Director::get().replaceScene(Scene_Home::createScene(), kFadeSec);
-}
+void Scene_Splash::goHome() { Director::get().replaceScene(Scene_Home::createScene(), kFadeSec); }

@@ -100,8 +100,7 @@ void MyClass::levelComplete(Node* panel, ParticleSystem* effect) {
         effect->stopSystem();
         panel->setScale(0);
         panel->setVisible(true);
-        panel->runAction(together(seq(moveTo(kPanelInSec, kCanvasCentre),
-                                      moveTo(kPanelBounceUpSec, kPanelBounce),
+        panel->runAction(together(seq(moveTo(kPanelInSec, kCanvasCentre), moveTo(kPanelBounceUpSec, kPanelBounce),
                                       moveTo(kPanelSettleSec, kCanvasCentre)),
                                   scaleTo(kPanelInSec, 1)));
     })));

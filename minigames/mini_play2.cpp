@@ -16,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-
 // Backdrop, and three layers breathing about the centre at their own pace.
 constexpr std::string_view kBackground = "miniGame/mg_p2_bg.png";
 struct Breathing {
@@ -98,11 +97,11 @@ void miniPlay2::chrMove(float) {
     moving_ = true;
     const Point out{kCanvasCentre.x + offset_.x, kCanvasCentre.y - offset_.y};
     animalSprite_->runAction(seq(moveTo(kDartLegSec, kCanvasCentre), moveTo(kDartLegSec, out), call([this] {
-        const int y = engine::random().rand() % kOffsetYSpread + kOffsetYLeast;
-        offset_.y = static_cast<float>(engine::random().rand() % 2 ? y : -y);
-        offset_.x = -offset_.x;
-        moving_ = false;
-    })));
+                                     const int y = engine::random().rand() % kOffsetYSpread + kOffsetYLeast;
+                                     offset_.y = static_cast<float>(engine::random().rand() % 2 ? y : -y);
+                                     offset_.x = -offset_.x;
+                                     moving_ = false;
+                                 })));
 }
 
 void miniPlay2::gameStart(float) {

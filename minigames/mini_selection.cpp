@@ -22,7 +22,6 @@ using namespace engine;
 
 namespace {
 
-
 // Music: the menu's own tune while it is open, the game's tune again when it closes.
 constexpr std::string_view kMenuMusic = "miniGame/mg_m_bg.mp3";
 constexpr std::string_view kGameMusic = "m_bg.mp3";
@@ -102,7 +101,8 @@ void miniSelection::buildBackdrop() {
     rays->setPosition(kCanvasCentre);
     rays->runAction(repeatForever(rotateBy(1, kRaysDegreesPerSec)));
     addChild(std::move(rays), -1);
-    for (auto [file, at] : {std::pair{kClouds, kCanvasCentre}, std::pair{kBoard, kBoardAt}, std::pair{kTitle, kCanvasCentre}}) {
+    for (auto [file, at] :
+         {std::pair{kClouds, kCanvasCentre}, std::pair{kBoard, kBoardAt}, std::pair{kTitle, kCanvasCentre}}) {
         auto sprite = Sprite::create(file);
         sprite->setPosition(at);
         addChild(std::move(sprite), 0);

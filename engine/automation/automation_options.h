@@ -25,18 +25,18 @@ constexpr int kMinWindowSide = 64, kMaxWindowSide = 8192;
 
 struct RunOptions {
     bool headless = false;
-    std::string storePath;              // empty: the default store
-    std::optional<uint64_t> seed;       // none: seeded from the clock
-    std::string startScene;             // empty: the game's own first screen
+    std::string storePath;         // empty: the default store
+    std::optional<uint64_t> seed;  // none: seeded from the clock
+    std::string startScene;        // empty: the game's own first screen
     std::string scriptPath;
     std::vector<TimedSnap> snaps;
     std::optional<double> runForSec;
     std::string tracePath;
-    AdsMode ads = AdsMode::None;        // a desktop player sees no ads; sim is a development aid
+    AdsMode ads = AdsMode::None;  // a desktop player sees no ads; sim is a development aid
     bool mute = false;
     bool noLinks = false;
-    std::string assetsDir;              // empty: "assets" next to the executable, else ../share/tiny-atelier
-    std::optional<WindowSize> window;   // none: fits the screen in the canvas's proportions
+    std::string assetsDir;             // empty: "assets" next to the executable, else ../share/tiny-atelier
+    std::optional<WindowSize> window;  // none: fits the screen in the canvas's proportions
     bool help = false;
 };
 

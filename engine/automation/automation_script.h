@@ -15,10 +15,10 @@ enum class ScriptOp { Tap, Down, Move, Up, Drag, Back, Report, Background, Foreg
 struct ScriptEvent {
     double seconds = 0;
     ScriptOp op = ScriptOp::Quit;
-    Point at;               // tap, down, move, up; drag start
-    Point to;               // drag end
+    Point at;  // tap, down, move, up; drag start
+    Point to;  // drag end
     double dragSeconds = 0;
-    std::string text;       // report text, snap file
+    std::string text;  // report text, snap file
     int line = 0;
 };
 

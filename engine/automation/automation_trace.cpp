@@ -41,7 +41,6 @@ void Trace::write(std::string_view kind, std::string_view what, std::string_view
     std::fflush(file_);
 }
 
-
 std::string sceneTraceName(const Scene& scene) {
     if (!scene.name().empty()) return scene.name();
     if (scene.children().empty()) return "Scene";
@@ -109,6 +108,5 @@ void TracingSettings::setBool(std::string_view key, bool value) {
 }
 
 }  // namespace automation
-
 
 }  // namespace engine

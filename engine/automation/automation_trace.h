@@ -31,7 +31,6 @@ public:
     // "SECONDS kind what [more]"; does nothing when closed.
     void write(std::string_view kind, std::string_view what, std::string_view more = {});
 
-
 private:
     std::FILE* file_ = nullptr;
     Clock clock_;

@@ -12,9 +12,9 @@ namespace engine {
 }  // namespace engine
 
 #if ATELIER_CHECKS
-#define ATELIER_ASSERT(condition, what)                                      \
-    do {                                                                     \
-        if (!(condition)) ::engine::failCheck(__FILE__, __LINE__, (what));   \
+#define ATELIER_ASSERT(condition, what)                                    \
+    do {                                                                   \
+        if (!(condition)) ::engine::failCheck(__FILE__, __LINE__, (what)); \
     } while (false)
 #else
 #define ATELIER_ASSERT(condition, what) \

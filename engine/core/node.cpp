@@ -35,8 +35,10 @@ Node::~Node() {
 
 void Node::adopt(std::unique_ptr<Node> child, int z, int tag) {
     ATELIER_ASSERT(child, "addChild(null): the create() that made this node failed; check its file name");
-    ATELIER_ASSERT(!child->parent_, "node added twice: it already has a parent; create a new node for the second place");
-    ATELIER_ASSERT(!removed_, "addChild on a removed node: it is about to be destroyed; add to a node still in the tree");
+    ATELIER_ASSERT(!child->parent_,
+                   "node added twice: it already has a parent; create a new node for the second place");
+    ATELIER_ASSERT(!removed_,
+                   "addChild on a removed node: it is about to be destroyed; add to a node still in the tree");
     if (!child) return;
     child->parent_ = this;
     child->z_ = z;
@@ -157,11 +159,13 @@ void Node::unscheduleAll() { Timeline::shared().stopSchedules(this); }
 void Node::scheduleUpdate() { Timeline::shared().addUpdate(this); }
 
 void Node::addTouchListener(TouchListener listener) {
-    ATELIER_ASSERT(!removed_, "touch listener on a removed node: it will never hear a touch; add it to a node in the scene");
+    ATELIER_ASSERT(!removed_,
+                   "touch listener on a removed node: it will never hear a touch; add it to a node in the scene");
     touchListeners_.push_back(std::make_unique<TouchListener>(std::move(listener)));
 }
 void Node::addKeyListener(KeyListener listener) {
-    ATELIER_ASSERT(!removed_, "key listener on a removed node: it will never hear a key; add it to a node in the scene");
+    ATELIER_ASSERT(!removed_,
+                   "key listener on a removed node: it will never hear a key; add it to a node in the scene");
     keyListeners_.push_back(std::make_unique<KeyListener>(std::move(listener)));
 }
 

@@ -12,14 +12,14 @@
 
 #include "engine/album/album_store.h"
 #include "engine/automation/automation_trace.h"
-#include "engine/services/clock.h"
-#include "engine/services/random.h"
 #include "engine/sdl/desktop_host.h"
 #include "engine/sdl/sdl_camera.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_text.h"
 #include "engine/sdl/sdl_textures.h"
+#include "engine/services/clock.h"
+#include "engine/services/random.h"
 #include "engine/sqlite/sqlite_settings.h"
 
 namespace engine::sdl {
@@ -418,7 +418,9 @@ void Runtime::touchUp(Point p) {
 
 void Runtime::backKey() { director_->keyReleased(Key::Back); }
 
-void Runtime::report(const std::string& text) { services_.host->deliverReport(ValueMap{{std::string(kReportKey), text}}); }
+void Runtime::report(const std::string& text) {
+    services_.host->deliverReport(ValueMap{{std::string(kReportKey), text}});
+}
 
 void Runtime::enterBackground() {
     lifecycleBackground_ = true;

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/director.h"
 #include "engine/automation/automation_options.h"
 #include "engine/automation/automation_script.h"
+#include "engine/core/director.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

@@ -1,17 +1,16 @@
 // The automation pieces without SDL: script parsing and playing, the command line, the trace.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
-
-#include "engine/core/node.h"
 #include "engine/automation/automation_options.h"
 #include "engine/automation/automation_script.h"
 #include "engine/automation/automation_trace.h"
+#include "engine/core/node.h"
 #include "engine/headless/recording.h"
 
 using namespace engine;

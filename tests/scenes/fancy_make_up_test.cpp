@@ -74,7 +74,8 @@ TEST_F(MakeUpTest, TheStoredStagePicksWhatIsBuilt) {
         SCOPED_TRACE(c.makeup);
         EXPECT_EQ(m->stage(), c.stage);
         const bool grooming = c.stage == 1;
-        for (Sprite* tool : {m->machine(), m->steamer(), m->grooming().towel(), m->fuzz()}) EXPECT_EQ(tool->isVisible(), grooming);
+        for (Sprite* tool : {m->machine(), m->steamer(), m->grooming().towel(), m->fuzz()})
+            EXPECT_EQ(tool->isVisible(), grooming);
         EXPECT_EQ(m->grooming().character()->position(), grooming ? Point(960, 548) : Point(320, 548));
         EXPECT_EQ(m->blush() != nullptr, c.stage >= 3);
         EXPECT_EQ(m->band() != nullptr, c.stage == 4);

@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "kit/music_state.h"
 #include "engine/core/menu.h"
 #include "engine/core/sprite.h"
 #include "engine/headless/harness.h"
 #include "kit/keys.h"
+#include "kit/music_state.h"
 #include "minigames/mini_play1.h"
 #include "tests/scenes/minigame_play.h"
 

@@ -1,12 +1,11 @@
 // The section selection, driven through the headless harness.
-#include "app/scene_selection.h"
-
 #include <gtest/gtest.h>
 
-#include "kit/music_state.h"
+#include "app/scene_selection.h"
 #include "engine/core/sprite.h"
 #include "engine/headless/harness.h"
 #include "kit/keys.h"
+#include "kit/music_state.h"
 
 using namespace engine;
 using engine::headless::Harness;

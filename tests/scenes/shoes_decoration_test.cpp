@@ -85,7 +85,8 @@ TEST_F(ShoesTest, TheButtonsSetOffAThirdOfASecondApart) {
     float now = 0;
     for (int c = 0; c < 4; ++c) {
         h.step(startsAt[c] - 0.05f - now);
-        EXPECT_EQ(s->panels().categoryButton(c)->position(), (kHomes[c] + Point{0, -700})) << "button " << c << " waits";
+        EXPECT_EQ(s->panels().categoryButton(c)->position(), (kHomes[c] + Point{0, -700}))
+            << "button " << c << " waits";
         h.step(0.1f);
         now = startsAt[c] + 0.05f;
         EXPECT_GT(s->panels().categoryButton(c)->position().y, kHomes[c].y - 700) << "button " << c << " is rising";
