@@ -8,6 +8,7 @@
 #include "engine/automation/automation_options.h"
 #include "engine/sdl/runtime.h"
 #include "engine/services/host.h"
+#include "kit/keys.h"
 #include "kit/music_state.h"
 
 namespace {
@@ -30,8 +31,15 @@ public:
         runtime.host().initAds();
         runtime.setCanvasSize(kDesignCanvas);
         runtime.setFrameInterval(kFrameSec);
-        auto first = startScene.empty() ? Scene_Splash::createScene() : createSceneByName(startScene);
-        runtime.director().runWithScene(std::move(first));
+        if (startScene.empty()) {
+            runtime.director().runWithScene(Scene_Splash::createScene());
+        } else if (std::string_view under = sceneUnder(startScene); !under.empty()) {
+            // A screen that is only ever pushed runs over the one it is pushed over, to return to it.
+            runtime.director().runWithScene(createSceneByName(under));
+            runtime.director().pushScene(createSceneByName(startScene));
+        } else {
+            runtime.director().runWithScene(createSceneByName(startScene));
+        }
     }
 };
 
@@ -67,6 +75,7 @@ int main(int argc, char** argv) {
 
     AtelierApp app;
     engine::sdl::Runtime runtime(options);
+    runtime.setStoredValueRules(keys::storedValueRules());
     if (int status = runtime.start()) return status;
     app.didFinishLaunching(runtime, options.startScene);
     return runtime.run();

@@ -26,9 +26,14 @@ namespace {
 struct SceneEntry {
     std::string_view name;
     std::unique_ptr<engine::Scene> (*create)();
+    std::string_view under = {};  // a screen only ever pushed: the one it is pushed over
 };
 
-// One row per screen: its class name and its createScene.
+// The activity a pushed screen starts over when it is the first screen: it offers both the video
+// and the mini-games.
+constexpr std::string_view kOffering = "Scene_Hairs";
+
+// One row per screen: its class name, its createScene, and for a pushed screen what lies under it.
 constexpr SceneEntry kScenes[] = {
     {"Scene_Splash", &Scene_Splash::createScene},
     {"Scene_Home", &Scene_Home::createScene},
@@ -44,12 +49,12 @@ constexpr SceneEntry kScenes[] = {
     {"Scene_Bag_Decoration", &Scene_Bag_Decoration::createScene},
     {"Scene_Shoes_Decoration", &Scene_Shoes_Decoration::createScene},
     {"Scene_Designer", &Scene_Designer::createScene},
-    {"Reward_Video", &Reward_Video::createScene},
-    {"miniSelection", &miniSelection::createScene},
-    {"miniPlay1", &miniPlay1::createScene},
-    {"miniPlay2", &miniPlay2::createScene},
-    {"miniPlay3", &miniPlay3::createScene},
-    {"miniPlay4", &miniPlay4::createScene},
+    {"Reward_Video", &Reward_Video::createScene, kOffering},
+    {"miniSelection", &miniSelection::createScene, kOffering},
+    {"miniPlay1", &miniPlay1::createScene, kOffering},
+    {"miniPlay2", &miniPlay2::createScene, kOffering},
+    {"miniPlay3", &miniPlay3::createScene, kOffering},
+    {"miniPlay4", &miniPlay4::createScene, kOffering},
 };
 
 }  // namespace
@@ -58,6 +63,12 @@ std::unique_ptr<engine::Scene> createSceneByName(std::string_view name) {
     for (const auto& entry : kScenes)
         if (entry.name == name) return entry.create();
     return nullptr;
+}
+
+std::string_view sceneUnder(std::string_view name) {
+    for (const auto& entry : kScenes)
+        if (entry.name == name) return entry.under;
+    return {};
 }
 
 std::vector<std::string_view> sceneNames() {

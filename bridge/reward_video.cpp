@@ -116,6 +116,8 @@ void Reward_Video::gameTestMethod(Node* node, const Value& value) {
     Settings& s = settings();
     if (text == engine::kVideoWatched) {
         privateMessage("showSlot3");
+        // The flag and its coins are one commit, as a purchase is: never one without the other.
+        SettingsGroup group(s);
         s.setBool(keys::kVideoWatched, true);
         // Added, not set: coins already pending stay.
         s.setInt(keys::kPendingCoins, addCoins(s.getInt(keys::kPendingCoins, 0), kVideoReward));

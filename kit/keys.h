@@ -6,12 +6,17 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/services/settings.h"
 
 namespace keys {
 
 // --- Coins ---------------------------------------------------------------------------------------
 inline constexpr std::string_view kCoin = "coin";           // the wallet
 inline constexpr std::string_view kPendingCoins = "COINS";  // earned outside the activities, not yet in the wallet
+// The most coins the wallet or the pot holds: four digits, what every coin counter has room for.
+inline constexpr int32_t kCoinCeiling = 9999;
 
 // --- Navigation ----------------------------------------------------------------------------------
 inline constexpr std::string_view kLevel = "level";  // section to start: 0 designer .. 5 make-up
@@ -51,6 +56,11 @@ inline constexpr std::string_view kShoesRow = "shoes";
 
 inline constexpr int kLockRowLength = 6;
 using LockRow = std::array<std::string, kLockRowLength>;
+// What a purchase stores under keys 1..4 of a row: the price paid. Keys 5 and 6 guard nothing.
+inline constexpr std::array<int32_t, 4> kLockPrices = {50, 60, 80, 100};
+inline constexpr std::string_view kLockRows[] = {kHairsRow,  kPinRow,    kHairStylesRow, kPinsRow,
+                                                 kPocketRow, kDesignRow, kButtonRow,     kPearlRow,
+                                                 kStrapRow,  kSoleRow,   kHeelRow,       kShoesRow};
 
 // Key n (1..6) of a row: lockKey("hairs", 3) is "hairs3".
 inline std::string lockKey(std::string_view prefix, int n) {
@@ -63,12 +73,17 @@ inline LockRow lockRow(std::string_view prefix) {
     return row;
 }
 
+// The domain of every stored key, for the store to repair what it loads: coins within 0 and the
+// ceiling, days within their table, choices within their items, booleans 0 or 1, a lock 0 or its
+// price (any other unlocking value becomes the price, any other locking one 0).
+std::vector<engine::SettingRule> storedValueRules();
+
 }  // namespace keys
 
-// --- Coin arithmetic: a balance stays within 0 .. INT32_MAX whatever is added or taken ----------
+// --- Coin arithmetic: a balance stays within 0 .. kCoinCeiling whatever is added or taken -------
 constexpr int32_t addCoins(int32_t balance, int64_t amount) {
     const int64_t sum = static_cast<int64_t>(balance) + amount;
-    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (sum > keys::kCoinCeiling) return keys::kCoinCeiling;
     if (sum < 0) return 0;
     return static_cast<int32_t>(sum);
 }

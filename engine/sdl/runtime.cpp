@@ -187,7 +187,9 @@ void Runtime::openServices() {
     hostOptions.openLinks = !options_.noLinks;
     desktopHost_ = std::make_unique<DesktopHost>(hostOptions, text_.get());
     const std::string storePath = options_.storePath.empty() ? SqliteSettings::defaultStorePath() : options_.storePath;
-    store_ = std::make_unique<SqliteSettings>(storePath);
+    SqliteSettingsOptions storeOptions;
+    storeOptions.rules = std::move(storedValueRules_);
+    store_ = std::make_unique<SqliteSettings>(storePath, std::move(storeOptions));
     // Photos live beside the store, their rows in its file; copies go where the user keeps pictures.
     album_ = std::make_unique<photo::AlbumStore>(storePath, photo::AlbumStoreOptions{.exportFolder = photo::picturesFolder()});
     camera_ = std::make_unique<SdlCamera>(*renderer_, surface_);

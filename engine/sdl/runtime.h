@@ -8,6 +8,7 @@
 #include "engine/automation/automation_options.h"
 #include "engine/automation/automation_script.h"
 #include "engine/core/director.h"
+#include "engine/services/settings.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -36,6 +37,9 @@ public:
     ~Runtime() override;
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
+
+    // The game's domain of each stored key, for the store to repair what it loads (before start).
+    void setStoredValueRules(std::vector<SettingRule> rules) { storedValueRules_ = std::move(rules); }
 
     // Reads the script, opens the store, SDL, the window or surface and the services. Returns 0,
     // or the exit status after saying on stderr what is wrong (2: bad input, 1: cannot run).
@@ -76,6 +80,7 @@ private:
     void quit() override { finished_ = true; }
 
     automation::RunOptions options_;
+    std::vector<SettingRule> storedValueRules_;
     std::string title_;
     std::string assetRoot_;
     Size canvas_{kCanvasWidth, kCanvasHeight};

@@ -3,12 +3,17 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <pwd.h>
 #include <unistd.h>
+
+#include "engine/sqlite/last_good.h"
+#include "engine/sqlite/store_files.h"
 
 namespace fs = std::filesystem;
 
@@ -25,6 +30,13 @@ constexpr const char* kUpsert =
     "INSERT INTO settings(key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kSelect = "SELECT key, type, value FROM settings";
+// Our table as SQLite keeps its text: anything else under its name with our columns is damage.
+constexpr const char* kStoredSchema =
+    "CREATE TABLE settings("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " type TEXT NOT NULL CHECK (type IN ('int', 'bool')),"
+    " value INTEGER NOT NULL"
+    ") WITHOUT ROWID";
 
 // Our own writes never break our own table's constraints, so a table with our columns whose
 // constraint refuses them has a damaged schema. (A table with other columns is another
@@ -40,20 +52,34 @@ std::string envDir(const char* name) {
     return (v && v[0] == '/') ? std::string(v) : std::string();
 }
 
-// `settings.db.damaged-20260101-093000`, with a counter when that name is taken.
-std::string asideName(const std::string& path) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path + ".damaged-" + stamp;
-    std::string name = base;
-    for (int n = 2;; ++n) {
-        std::error_code ec;
-        if (!fs::exists(name, ec) && !fs::exists(name + "-wal", ec) && !fs::exists(name + "-shm", ec))
-            return name;
-        name = base + "-" + std::to_string(n);
+// A stored value as the repair line shows it.
+std::string describe(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: return std::to_string(sqlite3_column_int64(row, column));
+        case SQLITE_FLOAT: {
+            char text[32];
+            std::snprintf(text, sizeof text, "%g", sqlite3_column_double(row, column));
+            return text;
+        }
+        case SQLITE_TEXT: {
+            std::string text(reinterpret_cast<const char*>(sqlite3_column_text(row, column)));
+            if (text.size() > 16) text = text.substr(0, 16) + "...";
+            return "'" + text + "'";
+        }
+        default: return "a blob";
+    }
+}
+
+// A real number is a number truncated; text or a blob is no number at all.
+std::optional<int64_t> storedNumber(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int64(row, column);
+        case SQLITE_FLOAT: {
+            const double d = sqlite3_column_double(row, column);
+            if (!std::isfinite(d)) return std::nullopt;
+            return static_cast<int64_t>(std::clamp(d, -9.0e18, 9.0e18));
+        }
+        default: return std::nullopt;
     }
 }
 
@@ -73,28 +99,153 @@ std::string SqliteSettings::defaultStorePath() {
 }
 
 SqliteSettings::SqliteSettings(std::string path, SqliteSettingsOptions options)
-    : path_(std::move(path)), options_(options) {
-    // SQLite takes an empty file for a new database, but the game never leaves its store empty:
-    // an empty file is what a crash or a full disk left behind, so it is kept aside like any
-    // other damage.
-    std::error_code ec;
-    if (!path_.empty() && fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec) {
-        error_ = "the file is empty";
-        recoverFromDamage(SQLITE_NOTADB);
-        return;
-    }
-    const int rc = open();
-    if (rc == SQLITE_OK) return;
-    if (isDamage(rc))
-        recoverFromDamage(rc);
-    else
-        reportFailure(rc == SQLITE_READONLY ? "cannot save to" : "cannot open", rc);
+    : path_(std::move(path)), options_(std::move(options)) {
+    for (const auto& rule : options_.rules) rules_[rule.key] = &rule;
+    start();
+    flush();  // repaired values go back to the file at once
+    startCopies();
 }
 
 SqliteSettings::~SqliteSettings() {
     groupDepth_ = 0;  // a group left open is committed rather than dropped
     flush();
+    bool pending = copyPending_;
+#if ATELIER_STORE_THREADS
+    if (worker_) pending = worker_->stop();
+#endif
+    // A clean exit leaves a copy of everything it saved.
+    if (pending && db_) saveLastGood();
     close();
+}
+
+void SqliteSettings::start() {
+    std::error_code ec;
+    if (!path_.empty() && fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec) {
+        // A kill while the store was first made leaves an empty file: a new store. With a last good
+        // copy beside it, though, there was more, and the file lost it.
+        if (!fs::exists(lastGoodPath(), ec)) {
+            store::removeJournals(path_);
+        } else {
+            error_ = "the file is empty";
+            recoverAtStart(SQLITE_NOTADB);
+            return;
+        }
+    }
+    const int rc = open();
+    if (rc == SQLITE_OK) return;
+    if (isDamage(rc)) {
+        recoverAtStart(rc);
+        return;
+    }
+    startedAs_ = StoreStart::MemoryOnly;
+    reportFailure(rc == SQLITE_READONLY ? "cannot save to" : "cannot open", rc);
+}
+
+// Damage found while opening: the file goes aside, the last good copy (checked the same way)
+// comes in its place, and only without one does the store start from defaults. One line says it.
+void SqliteSettings::recoverAtStart(int rc) {
+    const std::string why = "SQLite error " + std::to_string(rc) + ": " + error_;
+    close();
+    const std::string aside = store::asideName(path_);
+    std::error_code ec;
+    if (!store::moveAside(path_, aside, ec)) {
+        startedAs_ = StoreStart::MemoryOnly;
+        const bool fromCopy = readCopyOf(lastGoodPath());
+        std::fprintf(stderr,
+                     "settings: \"%s\" is damaged (%s) and could not be moved to \"%s\" (%s); keeping settings "
+                     "in memory%s\n",
+                     path_.c_str(), why.c_str(), aside.c_str(), ec.message().c_str(),
+                     fromCopy ? ", from the last good copy" : "");
+        failing_ = true;
+        return;
+    }
+    movedAside_ = true;
+    std::string outcome = "started a new store";
+    startedAs_ = StoreStart::Fresh;
+    if (fs::is_regular_file(lastGoodPath(), ec)) {
+        std::string copied = store::copyWhole(lastGoodPath(), path_);
+        int restored = copied.empty() ? open() : SQLITE_CANTOPEN;
+        if (!copied.empty()) error_ = copied;
+        if (restored == SQLITE_OK) {
+            outcome = "restored the last good copy";
+            startedAs_ = StoreStart::Restored;
+        } else {
+            outcome = "the last good copy is damaged too (" + error_ + "); started a new store";
+            close();
+            values_.clear();
+            dirtyCount_ = 0;
+            fs::remove(path_, ec);
+            store::removeJournals(path_);
+        }
+    }
+    std::fprintf(stderr, "settings: \"%s\" is damaged (%s); moved it to \"%s\" and %s\n", path_.c_str(), why.c_str(),
+                 aside.c_str(), outcome.c_str());
+    if (startedAs_ == StoreStart::Restored) return;
+    const int next = open();
+    if (next != SQLITE_OK) {
+        startedAs_ = StoreStart::MemoryOnly;
+        reportFailure("cannot save to", next);
+    }
+}
+
+void SqliteSettings::startCopies() {
+    if (options_.lastGood == LastGoodCopies::Off || !db_) return;
+    lastCopyAt_ = Clock::now() - options_.lastGoodInterval;
+    changedAt_ = Clock::now();
+#if ATELIER_STORE_THREADS
+    if (options_.lastGood == LastGoodCopies::Background) {
+        worker_ = std::make_unique<store::LastGoodWorker>(path_, lastGoodPath(), options_.lastGoodInterval, fileLock_);
+        return;
+    }
+#endif
+    copyPending_ = true;  // the start-up is copied on the first request
+}
+
+void SqliteSettings::noteCommitted() {
+    if (options_.afterCommit) options_.afterCommit();
+    if (options_.lastGood == LastGoodCopies::Off) return;
+#if ATELIER_STORE_THREADS
+    if (worker_) {
+        worker_->noteChange();
+        return;
+    }
+#endif
+    if (!copyPending_) changedAt_ = Clock::now();
+    copyPending_ = true;
+}
+
+bool SqliteSettings::saveLastGoodIfDue() {
+    if (!copyPending_ || !db_ || worker_) return false;
+    if (Clock::now() < store::nextCopyAt(lastCopyAt_, changedAt_, options_.lastGoodInterval)) return false;
+    return saveLastGood();
+}
+
+bool SqliteSettings::saveLastGood() {
+    if (!db_) return false;
+    std::string why;
+    {
+        std::lock_guard files(fileLock_);
+        why = store::writeLastGood(db_, lastGoodPath());
+    }
+    lastCopyAt_ = Clock::now();
+    if (!why.empty()) {
+        if (!copyFailing_)
+            std::fprintf(stderr, "settings: cannot write the last good copy \"%s\" (%s)\n", lastGoodPath().c_str(),
+                         why.c_str());
+        copyFailing_ = true;
+        return false;
+    }
+    copyFailing_ = false;
+    copyPending_ = false;
+    ++copies_;
+    return true;
+}
+
+uint64_t SqliteSettings::lastGoodCopies() const {
+#if ATELIER_STORE_THREADS
+    if (worker_) return copies_ + worker_->copiesWritten();
+#endif
+    return copies_;
 }
 
 int32_t SqliteSettings::getInt(std::string_view key, int32_t fallback) {
@@ -161,7 +312,7 @@ int SqliteSettings::exec(const char* sql) {
     return rc == SQLITE_OK ? rc : fail(rc);
 }
 
-// Opens the file and merges its values into memory (keys already in memory win: they
+// Opens the file, checks it and merges its values into memory (keys already in memory win: they
 // were set this session). Leaves the connection open only when it is healthy and writable.
 int SqliteSettings::open() {
     if (path_.empty()) {
@@ -175,62 +326,125 @@ int SqliteSettings::open() {
         error_ = "cannot create folder \"" + parent.string() + "\": " + ec.message();
         return SQLITE_CANTOPEN;
     }
-    // SQLite reads "file:..." as a URI with options and ":memory:" as no file at all; a relative
-    // name given as "./name" is always just a file.
-    const std::string name = path_.front() == '/' ? path_ : "./" + path_;
-    int rc = connect(name, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (fs::is_directory(path_, ec)) {
+        error_ = "a folder stands in its place";
+        loadSnapshot();
+        return SQLITE_CANTOPEN;
+    }
+    if (std::string shape = store::checkFileShape(path_); !shape.empty()) {
+        error_ = shape;
+        return SQLITE_CORRUPT;
+    }
+    int rc = connect(store::sqliteName(path_), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (rc == SQLITE_OK && sqlite3_db_readonly(db_, "main") == 1) {
+        rc = SQLITE_READONLY;
+        error_ = "the file is read-only";
+    }
+    if (rc == SQLITE_OK) rc = verify();
     if (rc == SQLITE_OK) rc = configure();
     if (rc == SQLITE_OK) rc = load();
-    const bool loaded = rc == SQLITE_OK;
-    if (loaded && readOnly_) {
-        rc = SQLITE_READONLY;
-        error_ = sqlite3_errstr(rc);
-    }
     if (rc != SQLITE_OK) close(isDamage(rc));
     const int primary = rc & 0xff;
-    if (!loaded && (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN)) loadSnapshot();
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN) loadSnapshot();
     return rc;
 }
 
-// A file in a folder we may not write cannot even be read the usual way (WAL needs its -shm):
-// read it as it stands, so the player's values are there even when nothing can be saved.
-void SqliteSettings::loadSnapshot() {
-    std::error_code ec;
-    if (!fs::is_regular_file(path_, ec)) return;
-    std::string uri = "file:";
-    for (const char c : path_) {
-        if (c == '%' || c == '?' || c == '#') {
-            char escaped[4];
-            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
-            uri += escaped;
+// Damage SQLite would not mention before a read goes wrong: the pages' structure, and our table
+// as we wrote it. Other tables are left alone (another part of the game may keep its own).
+int SqliteSettings::verify() {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA quick_check(1)", -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            rc = text && std::string_view(text) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+            if (rc != SQLITE_OK) {
+                error_ = std::string("quick_check: ") + (text ? text : "no answer");
+                std::replace(error_.begin(), error_.end(), '\n', ' ');  // one line
+            }
         } else {
-            uri += c;
+            rc = fail(rc);
         }
+    } else {
+        rc = fail(rc);
     }
-    uri += "?immutable=1";
+    sqlite3_finalize(st);
+    if (rc != SQLITE_OK) return rc;
+
+    rc = sqlite3_prepare_v2(db_, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'settings'", -1, &st,
+                            nullptr);
+    if (rc != SQLITE_OK) return fail(rc);
+    std::string stored;
+    bool present = false;
+    if ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+        present = true;
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        stored = text ? text : "";
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) return fail(rc);
+    if (!present || stored == kStoredSchema) return SQLITE_OK;
+
+    // Our columns under other rules are our table damaged; other columns are another program's.
+    std::string columns;
+    rc = sqlite3_prepare_v2(db_, "SELECT group_concat(name, ',') FROM pragma_table_info('settings')", -1, &st, nullptr);
+    if (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW && sqlite3_column_text(st, 0))
+        columns = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+    if (columns == "key,type,value") {
+        error_ = "its settings table is not as the game writes it";
+        return SQLITE_CORRUPT;
+    }
+    error_ = "the file holds another program's settings table";
+    return SQLITE_ERROR;
+}
+
+// A file that cannot be opened for writing (a read-only file or folder, a folder in its place)
+// is read from a private copy of it and its log, so the newest values are there even when
+// nothing can be saved; failing that, the last good copy's. Once a session.
+void SqliteSettings::loadSnapshot() {
+    if (snapshotTaken_) return;
+    snapshotTaken_ = true;
     const std::string error = error_;
-    if (connect(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) == SQLITE_OK) {
-        readOnly_ = true;
-        load();
+    if (!readCopyOf(path_)) readCopyOf(lastGoodPath());
+    error_ = error;  // the failure to report is the one that stops saving
+}
+
+bool SqliteSettings::readCopyOf(const std::string& file) {
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec) || fs::file_size(file, ec) == 0) return false;
+    const std::string scratch = store::makeScratchFolder();
+    if (scratch.empty()) return false;
+    const std::string copy = scratch + "/settings.db";
+    bool copied = fs::copy_file(file, copy, ec);
+    if (copied && fs::is_regular_file(file + "-wal", ec)) copied = fs::copy_file(file + "-wal", copy + "-wal", ec);
+    bool loaded = false;
+    if (copied && store::checkFileShape(copy).empty() &&
+        connect(store::sqliteName(copy), SQLITE_OPEN_READWRITE) == SQLITE_OK && verify() == SQLITE_OK) {
+        snapshot_ = true;
+        loaded = load() == SQLITE_OK;
+        snapshot_ = false;
     }
     close();
-    error_ = error;  // the failure to report is the one that stops saving
+    fs::remove_all(scratch, ec);
+    return loaded;
 }
 
 int SqliteSettings::connect(const std::string& name, int flags) {
     const int rc = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
-    return rc == SQLITE_OK ? rc : fail(rc);
+    if (rc != SQLITE_OK) return fail(rc);
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
+    return rc;
 }
 
 int SqliteSettings::configure() {
-    sqlite3_extended_result_codes(db_, 1);
-    sqlite3_busy_timeout(db_, options_.busyTimeoutMs);
-    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
     // FULL: the WAL is synced at every commit, so a set that returned survives a power cut too.
     int rc = exec("PRAGMA journal_mode=WAL");
     if (rc == SQLITE_OK) rc = exec("PRAGMA synchronous=FULL");
-    if (rc == SQLITE_OK && !readOnly_) rc = exec(kSchema);
-    if (rc == SQLITE_OK && !readOnly_) rc = prepare();
+    if (rc == SQLITE_OK) rc = exec(kSchema);
+    if (rc == SQLITE_OK) rc = prepare();
     return rc;
 }
 
@@ -244,27 +458,52 @@ int SqliteSettings::prepare() {
     return SQLITE_OK;
 }
 
+// Reads every row. A key the game gives a domain gets a value in it: one outside, or of another
+// type, is repaired here and marked to be written back (one line lists them); other keys are
+// taken as they are.
 int SqliteSettings::load() {
     sqlite3_stmt* stmt = nullptr;
     int rc = sqlite3_prepare_v2(db_, kSelect, -1, &stmt, nullptr);
     if (rc != SQLITE_OK) {
-        // A read-only file that never got its table simply holds nothing yet.
-        if (readOnly_ && sqlite3_errcode(db_) == SQLITE_ERROR) return SQLITE_OK;
+        // A copy of a file that never got its table simply holds nothing yet.
+        if (snapshot_ && sqlite3_errcode(db_) == SQLITE_ERROR) return SQLITE_OK;
         return fail(rc);
     }
     std::map<std::string, Entry, std::less<>> loaded;
+    std::string repairs;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
-        const int64_t value = std::clamp<int64_t>(sqlite3_column_int64(stmt, 2), INT32_MIN, INT32_MAX);
-        if (!key) continue;
-        const Type t = (type && std::string_view(type) == "bool") ? Type::Bool : Type::Int;
-        loaded.emplace(key, Entry{t, static_cast<int32_t>(value), false});
+        if (sqlite3_column_type(stmt, 0) != SQLITE_TEXT) continue;
+        const std::string key(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+        const auto* typeText = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        const bool storedBool = typeText && std::string_view(typeText) == "bool";
+        const std::optional<int64_t> number = storedNumber(stmt, 2);
+        const auto rule = rules_.find(key);
+        if (rule == rules_.end()) {
+            const int64_t v = std::clamp<int64_t>(number.value_or(0), INT32_MIN, INT32_MAX);
+            loaded.emplace(key, Entry{storedBool ? Type::Bool : Type::Int, static_cast<int32_t>(v), false});
+            continue;
+        }
+        const SettingRule& r = *rule->second;
+        const int32_t keep = r.repair ? r.repair(number.value_or(0)) : static_cast<int32_t>(number.value_or(0));
+        const bool wrong = sqlite3_column_type(stmt, 2) != SQLITE_INTEGER || storedBool != r.isBool || keep != *number;
+        loaded.emplace(key, Entry{r.isBool ? Type::Bool : Type::Int, keep, wrong});
+        if (wrong && !values_.contains(key)) {
+            repairs += (repairs.empty() ? "" : ", ") + key + " " + (storedBool != r.isBool ? (storedBool ? "bool " : "int ") : "") +
+                       describe(stmt, 2) + " -> " + std::to_string(keep);
+        }
     }
     rc = rc == SQLITE_DONE ? SQLITE_OK : fail(rc);
     sqlite3_finalize(stmt);
-    if (rc == SQLITE_OK) values_.merge(loaded);  // keeps the entries set this session
-    return rc;
+    if (rc != SQLITE_OK) return rc;
+    for (auto& [key, entry] : loaded) {
+        if (!entry.dirty || values_.contains(key)) continue;
+        ++dirtyCount_;
+    }
+    values_.merge(loaded);  // keeps the entries set this session
+    if (!repairs.empty())
+        std::fprintf(stderr, "settings: \"%s\" held values the game cannot use; repaired: %s\n", path_.c_str(),
+                     repairs.c_str());
+    return SQLITE_OK;
 }
 
 int SqliteSettings::step(sqlite3_stmt* stmt) {
@@ -295,6 +534,7 @@ int SqliteSettings::commitDirty() {
     rowsWritten_ += static_cast<uint64_t>(dirtyCount_);
     for (auto& [key, entry] : values_) entry.dirty = false;
     dirtyCount_ = 0;
+    noteCommitted();
     return SQLITE_OK;
 }
 
@@ -311,8 +551,8 @@ void SqliteSettings::close(bool keepJournal) {
     readOnly_ = false;
 }
 
-// Moves the damaged file (and its -wal and -shm) aside, then starts a fresh file holding whatever
-// is in memory: nothing at start-up, every value of the session when the damage shows up later.
+// Damage found while the game runs: every value is in memory, so the damaged file (with its
+// -wal and -shm) goes aside and a fresh file gets all of them.
 void SqliteSettings::recoverFromDamage(int rc) {
     const std::string why = "SQLite error " + std::to_string(rc) + ": " + error_;
     close();
@@ -320,13 +560,11 @@ void SqliteSettings::recoverFromDamage(int rc) {
         reportFailure("cannot save to", rc);
         return;
     }
-    const std::string aside = asideName(path_);
+    const std::string aside = store::asideName(path_);
     std::error_code ec;
-    // The journal files first: a fresh file must never pick up the old write-ahead log.
-    for (const char* suffix : {"-wal", "-shm", ""}) {
-        const std::string from = path_ + suffix;
-        if (fs::exists(from, ec)) fs::rename(from, aside + suffix, ec);
-        if (ec) break;
+    {
+        std::lock_guard files(fileLock_);
+        store::moveAside(path_, aside, ec);
     }
     if (ec) {
         if (!failing_)

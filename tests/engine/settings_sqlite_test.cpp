@@ -2,6 +2,8 @@
 // that cannot be written for a while, and processes killed around a commit.
 #include "engine/sqlite/sqlite_settings.h"
 
+#include "tests/engine/store_test_files.h"
+
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
@@ -20,103 +22,11 @@
 #include <thread>
 
 namespace fs = std::filesystem;
+using namespace store_test;
 using engine::SqliteSettings;
 using engine::SqliteSettingsOptions;
 
 namespace {
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void writeFile(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
-
-// Files in `dir` other than the store and its journals: the ones moved aside.
-std::vector<fs::path> asideFiles(const fs::path& dir) {
-    std::vector<fs::path> out;
-    for (const auto& e : fs::directory_iterator(dir)) {
-        if (e.path().filename().string().find(".damaged-") != std::string::npos) out.push_back(e.path());
-    }
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-// Runs `body` in a child process and `meanwhile` here; returns the child's wait status.
-int inChild(const std::function<void()>& body, const std::function<void()>& meanwhile = {}) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        body();
-        std::fflush(nullptr);
-        _exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    if (meanwhile) meanwhile();
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-}
-
-[[noreturn]] void killSelf() {
-    kill(getpid(), SIGKILL);
-    for (;;) pause();
-}
-
-// A second connection to the same file, as another process sharing the store would hold.
-class RawDb {
-public:
-    explicit RawDb(const fs::path& p) { sqlite3_open(p.c_str(), &db_); }
-    ~RawDb() { sqlite3_close(db_); }
-    bool exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-    int64_t scalar(const char* sql) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
-        const int64_t out = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
-        sqlite3_finalize(st);
-        return out;
-    }
-    // The stored row of `key` as "type value", or nothing.
-    std::optional<std::string> row(const std::string& key) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db_, "SELECT type || ' ' || value FROM settings WHERE key = ?", -1, &st, nullptr);
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        std::optional<std::string> out;
-        if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
-        sqlite3_finalize(st);
-        return out;
-    }
-
-private:
-    sqlite3* db_ = nullptr;
-};
-
-class SqliteSettingsTest : public testing::Test {
-protected:
-    void SetUp() override {
-        std::string tmpl = (fs::path(testing::TempDir()) / "settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        store = dir / "settings.db";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-    fs::path store;
-};
 
 // ---------------------------------------------------------------------------------------------
 // Values across reopening
@@ -235,90 +145,6 @@ TEST_F(SqliteSettingsTest, AFileNameIsAlwaysAPlainFileNeverAUri) {
 // ---------------------------------------------------------------------------------------------
 // Damaged files
 
-std::string validStoreBytes(const fs::path& scratch) {
-    {
-        SqliteSettings s(scratch.string());
-        engine::SettingsGroup g(s);
-        for (int i = 0; i < 400; ++i) s.setInt("key" + std::to_string(i), i);
-    }
-    return readFile(scratch);
-}
-
-TEST_F(SqliteSettingsTest, ADamagedFileIsMovedAsideAndTheGameStartsFromDefaults) {
-    const std::string valid = validStoreBytes(dir / "scratch.db");
-    ASSERT_GT(valid.size(), 3 * 4096u);
-    const struct {
-        const char* name;
-        std::string bytes;
-    } cases[] = {
-        {"garbage", std::string(6000, 'x')},
-        {"text", "coin=150\nlevel=2\n"},
-        {"truncated to part of a page", valid.substr(0, 4096 + 1000)},
-        {"truncated to part of its header", valid.substr(0, 60)},
-        {"header with damaged pages", valid.substr(0, 4096) + std::string(valid.size() - 4096, '\x5a')},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const auto& f : asideFiles(dir)) fs::remove(f);
-        fs::remove(store);
-        writeFile(store, c.bytes);
-        writeFile(store.string() + "-wal", "not a log");
-
-        testing::internal::CaptureStderr();
-        std::optional<SqliteSettings> s(std::in_place, store.string());
-        const auto said = lines(testing::internal::GetCapturedStderr());
-
-        EXPECT_EQ(s->getInt("key5", -1), -1);
-        EXPECT_TRUE(s->isPersistent());
-        const auto aside = asideFiles(dir);  // sorted: the file, then its -shm and -wal
-        ASSERT_FALSE(aside.empty());
-        const std::string kept = aside[0].string();
-        EXPECT_TRUE(readFile(kept) == c.bytes) << "the file moved aside differs from the original";
-        EXPECT_EQ(readFile(kept + "-wal"), "not a log");
-        for (const auto& f : aside) EXPECT_TRUE(f.string().starts_with(kept)) << f;
-        ASSERT_EQ(said.size(), 1u);
-        EXPECT_NE(said[0].find(store.string()), std::string::npos) << said[0];
-        EXPECT_NE(said[0].find(kept), std::string::npos) << said[0];
-
-        s->setInt("coin", 9);  // the fresh store works
-        s.reset();
-        EXPECT_EQ(SqliteSettings(store.string()).getInt("coin"), 9);
-    }
-}
-
-// A flipped byte in the schema's check leaves a readable file that refuses every write: that is
-// damage too, or nothing would ever be saved again.
-TEST_F(SqliteSettingsTest, OurTableWithADamagedCheckIsMovedAsideAndItsValuesKept) {
-    const struct {
-        const char* name;
-        const char* sql;
-        int32_t kept;  // what the fresh store still holds of the old file
-    } cases[] = {
-        {"type check damaged",
-         "CREATE TABLE settings(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN ('ixt', 'bool')),"
-         " value INTEGER NOT NULL) WITHOUT ROWID; INSERT INTO settings VALUES ('coin', 'bool', 5);",
-         5},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        for (const auto& f : asideFiles(dir)) fs::remove(f);
-        fs::remove(store);
-        ASSERT_TRUE(RawDb(store).exec(c.sql));
-        testing::internal::CaptureStderr();
-        {
-            SqliteSettings s(store.string());
-            s.setInt("level", 3);
-        }
-        const auto said = lines(testing::internal::GetCapturedStderr());
-        EXPECT_FALSE(asideFiles(dir).empty());
-        ASSERT_EQ(said.size(), 1u);
-        EXPECT_NE(said[0].find("damaged"), std::string::npos) << said[0];
-        SqliteSettings again(store.string());
-        EXPECT_EQ(again.getInt("level", -1), 3);
-        EXPECT_EQ(again.getInt("coin", -1), c.kept);
-    }
-}
-
 TEST_F(SqliteSettingsTest, ASecondDamagedFileNeverOverwritesTheFirstOneMovedAside) {
     testing::internal::CaptureStderr();
     writeFile(store, "first damaged file");
@@ -357,22 +183,6 @@ TEST_F(SqliteSettingsTest, AFileDamagedWhileTheGameRunsIsReplacedByEveryValueOfT
     EXPECT_EQ(again.getInt("level"), 2);  // read before the damage, written back after it
     EXPECT_EQ(again.getInt("coin"), 150);
     EXPECT_EQ(again.getInt("COINS"), 5);
-}
-
-TEST_F(SqliteSettingsTest, AZeroLengthFileIsKeptAsideAndAFreshStoreStarts) {
-    writeFile(store, "");
-    testing::internal::CaptureStderr();
-    {
-        SqliteSettings s(store.string());
-        EXPECT_EQ(s.getInt("coin", 4), 4);
-        s.setInt("coin", 12);
-        EXPECT_TRUE(s.isPersistent());
-    }
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("empty"), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_EQ(asideFiles(dir).size(), 1u);
-    EXPECT_EQ(SqliteSettings(store.string()).getInt("coin"), 12);
 }
 
 // ---------------------------------------------------------------------------------------------
