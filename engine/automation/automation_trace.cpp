@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <typeinfo>
 
 #include "engine/core/node.h"
@@ -98,13 +99,31 @@ void TracingSettings::setInt(std::string_view key, int32_t value) {
     if (unchanged) return;
     char text[16];
     auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    trace_.write("set", key, std::string_view(text, end - text));
+    traceSet(key, std::string_view(text, end - text));
 }
 
 void TracingSettings::setBool(std::string_view key, bool value) {
     bool unchanged = inner_.getBool(key, value) == value && inner_.getBool(key, !value) == value;
     inner_.setBool(key, value);
-    if (!unchanged) trace_.write("set", key, value ? "1" : "0");
+    if (!unchanged) traceSet(key, value ? "1" : "0");
+}
+
+void TracingSettings::traceSet(std::string_view key, std::string_view value) {
+    if (depth_ > 0) ++setsInGroup_;
+    trace_.write("set", key, value);
+}
+
+void TracingSettings::beginGroup() {
+    ++depth_;
+    inner_.beginGroup();
+}
+
+void TracingSettings::commitGroup() {
+    inner_.commitGroup();
+    if (depth_ == 0 || --depth_ > 0) return;
+    // Written after the commit: a killed run's trace never claims a group the store lacks.
+    if (setsInGroup_ > 0) trace_.write("group", std::to_string(setsInGroup_));
+    setsInGroup_ = 0;
 }
 
 }  // namespace automation

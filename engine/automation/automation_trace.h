@@ -72,7 +72,8 @@ private:
     Trace& trace_;
 };
 
-// Traces only the sets that change a stored value (a key set for the first time changes it).
+// Traces only the sets that change a stored value (a key set for the first time changes it), and
+// which of them were one commit.
 class TracingSettings final : public Settings {
 public:
     TracingSettings(Settings& inner, Trace& trace) : inner_(inner), trace_(trace) {}
@@ -80,12 +81,16 @@ public:
     void setInt(std::string_view key, int32_t value) override;
     bool getBool(std::string_view key, bool fallback = false) override { return inner_.getBool(key, fallback); }
     void setBool(std::string_view key, bool value) override;
-    void beginGroup() override { inner_.beginGroup(); }
-    void commitGroup() override { inner_.commitGroup(); }
+    void beginGroup() override;
+    // Once the outermost group is committed: "group N", the last N set lines were one commit.
+    void commitGroup() override;
 
 private:
+    void traceSet(std::string_view key, std::string_view value);
     Settings& inner_;
     Trace& trace_;
+    int depth_ = 0;
+    int setsInGroup_ = 0;
 };
 
 }  // namespace automation

@@ -194,7 +194,8 @@ void SqliteSettings::startCopies() {
     changedAt_ = Clock::now();
 #if ATELIER_STORE_THREADS
     if (options_.lastGood == LastGoodCopies::Background) {
-        worker_ = std::make_unique<store::LastGoodWorker>(path_, lastGoodPath(), options_.lastGoodInterval, fileLock_);
+        worker_ = {new store::LastGoodWorker(path_, lastGoodPath(), options_.lastGoodInterval, fileLock_),
+                   [](store::LastGoodWorker* w) { delete w; }};
         return;
     }
 #endif

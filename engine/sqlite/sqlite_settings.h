@@ -154,7 +154,8 @@ private:
     sqlite3_stmt* rollback_ = nullptr;
 
     std::mutex fileLock_;  // held while files are moved or copied
-    std::unique_ptr<store::LastGoodWorker> worker_;
+    // A build without threads never makes one, so never needs the worker's code.
+    std::unique_ptr<store::LastGoodWorker, void (*)(store::LastGoodWorker*)> worker_{nullptr, nullptr};
     bool copyPending_ = false;  // OnRequest: the start-up or a change not copied yet
     Clock::time_point changedAt_{};
     Clock::time_point lastCopyAt_{};

@@ -48,11 +48,12 @@ TEST_F(Minigames234E2E, ARoundOfEachGameByTouchPaysItsCoinsAndLeadsBackToTheMenu
     script << "138.0 tap 465 688\n";  // game 4, built at 138.52, its flies out from 142.52
     for (int tap = 0; tap < 60; ++tap) script << 143.0 + 0.25 * tap << " tap 320 700\n";
     script << "203.0 tap 160 358\n";  // home
+    // The menu is only ever pushed over an activity: it starts over one.
     ASSERT_EQ(play(script.str(), 204.0, {"--start", "miniSelection"}), 0);
 
     const auto s = scenes();
     const std::vector<std::pair<std::string, double>> expected = {
-        {"miniSelection", 0.0},    {"miniPlay2", 3.02},   {"miniSelection", 67.72}, {"miniPlay3", 70.72},
+        {"Scene_Hairs", 0.0},      {"miniSelection", 0.0},    {"miniPlay2", 3.02},   {"miniSelection", 67.72}, {"miniPlay3", 70.72},
         {"miniSelection", 135.42}, {"miniPlay4", 138.52}, {"miniSelection", 203.22}};
     ASSERT_EQ(s.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {

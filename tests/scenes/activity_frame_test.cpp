@@ -144,12 +144,12 @@ TEST_F(FrameTest, PendingCoinsShowWithinAFifthOfASecondAndThePotEmpties) {
 }
 
 TEST_F(FrameTest, CoinsSaturateAtTheLargestBalance) {
-    h.settings.setInt(keys::kCoin, std::numeric_limits<int32_t>::max() - 5);
+    h.settings.setInt(keys::kCoin, keys::kCoinCeiling - 5);
     h.settings.setInt(keys::kPendingCoins, 100);
     Scene_Hairs* s = play.start();
     h.step(0.25f);
-    EXPECT_EQ(stored(keys::kCoin), std::numeric_limits<int32_t>::max());
-    EXPECT_EQ(s->frame().counterLabel()->string(), std::to_string(std::numeric_limits<int32_t>::max()));
+    EXPECT_EQ(stored(keys::kCoin), keys::kCoinCeiling);
+    EXPECT_EQ(s->frame().counterLabel()->string(), std::to_string(keys::kCoinCeiling));
 }
 
 TEST_F(FrameTest, TwoBackPressesWithinASecondActOnce) {

@@ -104,12 +104,12 @@ TEST_F(DailyBonusTest, CollectingCountsOnFromTheStoredBonuses) {
 }
 
 TEST_F(DailyBonusTest, AFullWalletStaysFull) {
-    h.settings.setInt(keys::kCoin, std::numeric_limits<int32_t>::max() - 50);
+    h.settings.setInt(keys::kCoin, keys::kCoinCeiling - 50);
     Scene_DailyBonus* bonus = start();
     collect();
-    EXPECT_EQ(stored(keys::kCoin), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(stored(keys::kCoin), keys::kCoinCeiling);
     h.step(0.6f);
-    EXPECT_EQ(bonus->counterLabel()->string(), std::to_string(std::numeric_limits<int32_t>::max()));
+    EXPECT_EQ(bonus->counterLabel()->string(), std::to_string(keys::kCoinCeiling));
 }
 
 TEST_F(DailyBonusTest, AStoredDayOffTheRingPaysTheNearestDay) {

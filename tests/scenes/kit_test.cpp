@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
 
 #include "engine/core/action.h"
@@ -266,16 +267,49 @@ TEST_F(KitTest, MiniGameOfferDropsInWhileTheStoreFallsOut) {
 // --- Stored settings helpers ----------------------------------------------------------------------
 
 TEST(Keys, CoinArithmeticStaysWithinTheWallet) {
-    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMax = keys::kCoinCeiling;
     struct Case {
         int32_t balance;
         int64_t amount;
         int32_t expected;
     };
-    const Case cases[] = {{0, 100, 100}, {kMax - 50, 450, kMax}, {kMax, 1, kMax}, {30, -50, 0}, {100, -100, 0}};
+    const Case cases[] = {{0, 100, 100},   {kMax - 50, 450, kMax}, {kMax, 1, kMax},
+                          {30, -50, 0},    {100, -100, 0},         {0, std::numeric_limits<int32_t>::max(), kMax}};
     for (const Case& c : cases) EXPECT_EQ(addCoins(c.balance, c.amount), c.expected) << c.balance << " + " << c.amount;
     EXPECT_EQ(subtractCoins(100, 60), 40);
     EXPECT_EQ(subtractCoins(50, 80), 0);
+}
+
+// What the store does with a loaded value: kept when it is in its key's domain, else repaired.
+TEST(Keys, EveryStoredValueIsRepairedIntoItsDomain) {
+    std::map<std::string, engine::SettingRule> rules;
+    for (auto& r : keys::storedValueRules()) rules.emplace(r.key, r);
+    struct Case {
+        const char* key;
+        int64_t stored;
+        int32_t kept;
+    };
+    const Case cases[] = {
+        {"coin", 500, 500},          {"coin", -500, 0},          {"coin", 2147483647, keys::kCoinCeiling},
+        {"coin", 1LL << 40, keys::kCoinCeiling}, {"COINS", -50, 0}, {"COINS", 100, 100},
+        {"DAY", 6, 6},               {"DAY", 99, 6},             {"DAY", -1, 0},
+        {"ARRVAL", 7, 7},            {"ARRVAL", 40, 7},          {"DBCOUNT", 9, 8},
+        {"level", 5, 5},             {"level", 9, 0},            {"makeup", 4, 4},
+        {"makeup", 5, 0},            {"lips", 6, 0},             {"shape", -1, 0},
+        {"DBDAY", 20261224, 20261224}, {"DBDAY", -3, 0},
+        {"Video_Watched", 7, 1},     {"Is_Reward_Video", 0, 0},  {"Is_Unlock_Video", -1, 1},
+        {"hairss1", 50, 50},         {"hairss1", 9, 0},          {"hairss1", 999, 50},
+        {"design3", 80, 80},         {"design3", 60, 80},        {"shoes4", -100, 0},
+        {"strap6", 100, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(rules.contains(c.key)) << c.key;
+        EXPECT_EQ(rules.at(c.key).repair(c.stored), c.kept) << c.key << " " << c.stored;
+    }
+    EXPECT_TRUE(rules.at("Video_Watched").isBool);
+    EXPECT_FALSE(rules.at("coin").isBool);
+    for (auto row : keys::kLockRows)
+        for (int n = 1; n <= keys::kLockRowLength; ++n) EXPECT_TRUE(rules.contains(keys::lockKey(row, n)));
 }
 
 TEST(Keys, LockRowsAreThePrefixAndADigit) {
