@@ -58,7 +58,7 @@ TEST_F(StoreE2E, TheMiniGameMenuStartsOverAnActivityAndClosesBackToIt) {
 
 // Kills the real game at random moments of play that moves coins: nothing lost, doubled or split.
 TEST_F(StoreE2E, KilledAtRandomMomentsTheStoreLosesDoublesAndSplitsNothing) {
-    const std::string command = std::string("python3 ") + ATELIER_SOURCE_DIR + "/tools/kill-test --count 24 --seed 3 --jobs 2 --binary " +
+    const std::string command = std::string("python3 ") + ATELIER_SOURCE_DIR + "/tools/kill-test --count 40 --seed 3 --jobs 2 --binary " +
                                 ATELIER_BINARY + " > " + (dir / "kill.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream in(dir / "kill.txt");
