@@ -14,6 +14,7 @@
 
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
+#include "kit/keys.h"
 
 namespace engine {
 class Label;
@@ -53,10 +54,10 @@ struct SlotPrice {
 inline constexpr std::array<SlotPrice, kSlotCount> kSlotPrices = {{
     {0, "", ""},
     {0, "", ""},
-    {50, "50", "c_coin_1.png"},
-    {60, "60", "c_coin_2.png"},
-    {80, "80", "c_coin_3.png"},
-    {100, "100", "c_coin_4.png"},
+    {keys::kLockPrices[0], "50", "c_coin_1.png"},
+    {keys::kLockPrices[1], "60", "c_coin_2.png"},
+    {keys::kLockPrices[2], "80", "c_coin_3.png"},
+    {keys::kLockPrices[3], "100", "c_coin_4.png"},
 }};
 
 // A row of six item slots along the bottom: where most scenes' bought coins fly from.
@@ -135,7 +136,7 @@ public:
     bool build(const std::function<bool()>& content);
 
     // A stored value this high is a price paid; anything lower is still locked.
-    static constexpr int32_t kUnlockedFrom = 10;
+    static constexpr int32_t kUnlockedFrom = keys::kUnlockedFrom;
     static bool isSoldSlot(int slot) { return slot >= 2 && slot < kSlotCount; }
 
     // --- What the scene does through the frame ---------------------------------------------------

@@ -10,7 +10,6 @@ constexpr int32_t kLargestBonusThreshold = 8;
 constexpr int32_t kLastCalendarDay = 99991231;  // "DBDAY" is yyyymmdd
 constexpr int32_t kLastMakeupStep = 4;
 constexpr int32_t kLastItem = 5;  // choices are 0-based items of a category of six
-constexpr int32_t kUnlockedFrom = 10;  // scenes treat a lock value of 10 or more as bought
 
 engine::SettingRule lockRule(std::string key, int n) {
     const int32_t price = n <= static_cast<int>(kLockPrices.size()) ? kLockPrices[n - 1] : 0;

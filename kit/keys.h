@@ -58,6 +58,8 @@ inline constexpr int kLockRowLength = 6;
 using LockRow = std::array<std::string, kLockRowLength>;
 // What a purchase stores under keys 1..4 of a row: the price paid. Keys 5 and 6 guard nothing.
 inline constexpr std::array<int32_t, 4> kLockPrices = {50, 60, 80, 100};
+// A stored lock value this high is a price paid; anything lower is still locked.
+inline constexpr int32_t kUnlockedFrom = 10;
 inline constexpr std::string_view kLockRows[] = {kHairsRow,  kPinRow,    kHairStylesRow, kPinsRow,
                                                  kPocketRow, kDesignRow, kButtonRow,     kPearlRow,
                                                  kStrapRow,  kSoleRow,   kHeelRow,       kShoesRow};
