@@ -407,9 +407,17 @@ int SqliteSettings::verify() {
 void SqliteSettings::loadSnapshot() {
     if (snapshotTaken_) return;
     snapshotTaken_ = true;
-    const std::string error = error_;
-    if (!readCopyOf(path_)) readCopyOf(lastGoodPath());
-    error_ = error;  // the failure to report is the one that stops saving
+    std::string error = error_;  // the failure to report is the one that stops saving
+    std::error_code ec;
+    if (!readCopyOf(path_) && readCopyOf(lastGoodPath())) {
+        if (fs::is_regular_file(path_, ec)) error += "; it cannot be read either, so the last good copy's values are used";
+        // The file does not hold them: they go to it with the first save that works.
+        for (auto& [key, entry] : values_) {
+            if (!entry.dirty) ++dirtyCount_;
+            entry.dirty = true;
+        }
+    }
+    error_ = error;
 }
 
 bool SqliteSettings::readCopyOf(const std::string& file) {

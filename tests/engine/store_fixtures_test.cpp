@@ -207,7 +207,7 @@ std::vector<Fixture> fixtures() {
          [](const fs::path& p) { writeKilledStore(p, kCoinInStore, kCoinInLog); }, false, true,
          {StoreStart::MemoryOnly, kCoinInLog, "cannot", false, kCoinInLog}},
         {"a read-only folder with a damaged file: the copy's values", garbage, true, true,
-         {StoreStart::MemoryOnly, kCoinInCopy, "cannot save", false, kCoinInCopy}},
+         {StoreStart::MemoryOnly, kCoinInCopy, "last good copy's values", false, kCoinInCopy}},
         {"a sound store", sound, true, false, {StoreStart::Opened, kCoinInStore, nullptr}},
     };
 }
@@ -324,6 +324,25 @@ TEST_F(StoreFixtureTest, RepairsAreWrittenBackOnceWithTheirTypes) {
     EXPECT_EQ(raw.row("Video_Watched"), "bool 1");
     EXPECT_EQ(raw.row("hairs3"), "int 80");
     EXPECT_EQ(raw.row("host"), "int -8");
+}
+
+// Values read from the last good copy while the store cannot be opened go to the store, all of
+// them, once it can be written.
+TEST_F(StoreFixtureTest, TheCopysValuesInMemoryAreSavedWhenTheStoreCanBeWrittenAgain) {
+    writeStore(store.string() + ".last-good", kCoinInCopy);
+    fs::create_directory(store);
+    testing::internal::CaptureStderr();
+    SqliteSettings s(store.string(), options());
+    EXPECT_EQ(s.startedAs(), StoreStart::MemoryOnly);
+    EXPECT_EQ(s.getInt("coin"), kCoinInCopy);
+    fs::remove(store);
+    s.setInt("level", 2);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(s.isPersistent());
+    RawDb raw(store);
+    EXPECT_EQ(raw.row("coin"), "int 321");
+    EXPECT_EQ(raw.row("DAY"), "int 3");
+    EXPECT_EQ(raw.row("level"), "int 2");
 }
 
 // Another table beside ours (a photo album's, say) is no damage and is left alone.
