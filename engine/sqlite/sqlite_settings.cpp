@@ -164,13 +164,21 @@ void SqliteSettings::recoverAtStart(int rc) {
     startedAs_ = StoreStart::Fresh;
     if (fs::is_regular_file(lastGoodPath(), ec)) {
         std::string copied = store::copyWhole(lastGoodPath(), path_);
-        int restored = copied.empty() ? open() : SQLITE_CANTOPEN;
-        if (!copied.empty()) error_ = copied;
+        const int restored = copied.empty() ? open() : SQLITE_CANTOPEN;
         if (restored == SQLITE_OK) {
             outcome = "restored the last good copy";
             startedAs_ = StoreStart::Restored;
+        } else if (copied.empty() && !isDamage(restored)) {
+            // Restored, but the file cannot be used for now: its values are in memory.
+            std::fprintf(stderr, "settings: \"%s\" is damaged (%s); moved it to \"%s\" and restored the last good copy\n",
+                         path_.c_str(), why.c_str(), aside.c_str());
+            startedAs_ = StoreStart::MemoryOnly;
+            reportFailure("cannot save to", restored);
+            return;
         } else {
-            outcome = "the last good copy is damaged too (" + error_ + "); started a new store";
+            outcome = (copied.empty() ? "the last good copy is damaged too (" + error_
+                                      : "the last good copy could not be put in its place (" + copied) +
+                      "); started a new store";
             close();
             values_.clear();
             dirtyCount_ = 0;
