@@ -20,7 +20,6 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kClick = "m_click.mp3";
-constexpr std::string_view kCoinSound = "m_coin.mp3";
 constexpr std::string_view kWrong = "m_wrong.mp3";
 constexpr std::string_view kSparkSound = "m_sparking.mp3";
 constexpr float kLeaveFadeSec = 1.0f;
@@ -63,6 +62,8 @@ constexpr Button kOfferButtons[] = {
     {"c_btn_store_2.png", "c_btn_store_2_p.png", {320, 468}},
     {"c_btn_store_3.png", "c_btn_store_3_p.png", {610, 808}},
 };
+// With no mini-game button the video button stands alone in the middle of the two places.
+constexpr Point kVideoAloneAt{320, 568};
 
 // Coins.
 constexpr float kCollectSec = 0.2f;
@@ -71,6 +72,9 @@ constexpr std::string_view kCounter = "c_coin_menu.png";
 constexpr std::string_view kCounterFont = "f_DalelandsUncialCondensed.otf";
 constexpr float kCounterSize = 32;
 constexpr Color3 kCounterColour{0, 0, 0};
+// The counter's white pocket ("c_coin_menu.png") is 128 points wide: wider numbers, up to the
+// coin ceiling, are drawn shrunk to stay inside it.
+constexpr float kCounterLabelMaxWidth = 114;
 
 // Effects.
 constexpr std::string_view kSparkle = "p_done.plist";
@@ -204,6 +208,7 @@ void ActivityFrame::buildMiniGameOffer() {
         offer->addChild(std::move(menu), 1);
     }
     offerButtons_[1]->setVisible(config_.offersMiniGames);
+    if (!config_.offersMiniGames) offerButtons_[0]->setPosition(kVideoAloneAt);
     offer_ = scene_.addChild(std::move(offer), kPopupZ);
 }
 
@@ -225,6 +230,7 @@ void ActivityFrame::buildCoinCounter() {
 
     auto label = Label::create(std::to_string(balance_), kCounterFont, kCounterSize);
     label->setColor(kCounterColour);
+    label->setMaxWidth(kCounterLabelMaxWidth);
     label->setPosition(config_.counterAt + config_.counterLabelOffset);
     counterLabel_ = scene_.addChild(std::move(label), config_.group.counterLabelZ);
 }
@@ -349,7 +355,7 @@ void ActivityFrame::buyCoin(Node* sender) {
     unlockTable_[row][slot - 2] = settings().getInt(key, 0);
     coinStore_->setVisible(false);
     if (Sprite* tag = priceTags_[row][slot]) tag->setVisible(false);
-    audio().playEffect(kCoinSound);
+    // The coin's flight above already rang "m_coin.mp3": once is a purchase, twice was an echo.
 }
 
 void ActivityFrame::playMiniStore(Node* sender) {
@@ -405,10 +411,30 @@ void ActivityFrame::levelComplete(Node* sender) {
     }
 }
 
-// A press while a popup is open or an item is on its way waits for it: the panel never comes up
-// under a popup, and nothing can clear the busy flag once it is up.
+// A press while an item is on its way is kept and answered when the item has landed (the next
+// time the busy flag clears); one under a popup or the back key's pause is not. The panel never
+// comes up under a popup, and nothing can clear the busy flag once it is up, so it comes once.
 void ActivityFrame::MenuCloseCallback(Node* sender) {
-    if (sender != finish_ || isBusy()) return;
+    if (sender != finish_) return;
+    if (isBusy()) {
+        finishPending_ = busy_ && !paused_ && !completed_ && !coinStore_->isVisible() && !offer_->isVisible();
+        return;
+    }
+    finish();
+}
+
+void ActivityFrame::clearBusy() {
+    busy_ = false;
+    finishIfPending();
+}
+
+void ActivityFrame::finishIfPending() {
+    if (!finishPending_ || isBusy()) return;
+    finishPending_ = false;
+    finish();
+}
+
+void ActivityFrame::finish() {
     if (callbacks_.finished) {
         callbacks_.finished();
         return;
@@ -445,7 +471,10 @@ void ActivityFrame::onBackKey() {
             paused_ = true;
             privateMessage("showSlot1");
             if (callbacks_.back) callbacks_.back();
-            scene_.runAction(seq(delay(kBackGuardSec), call([this] { backGuard_ = paused_ = false; })));
+            scene_.runAction(seq(delay(kBackGuardSec), call([this] {
+                backGuard_ = paused_ = false;
+                finishIfPending();
+            })));
             break;
     }
 }

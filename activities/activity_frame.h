@@ -141,7 +141,9 @@ public:
 
     // --- What the scene does through the frame ---------------------------------------------------
     void setBusy() { busy_ = true; }
-    void clearBusy() { busy_ = false; }  // the completion panel and the back-key pause still hold
+    // The completion panel and the back-key pause still hold; a finish press kept while the scene
+    // was busy is answered now.
+    void clearBusy();
     bool isBusy() const { return busy_ || paused_ || completed_; }
     // Earned coins: to the balance, the coin flies to the counter, "coin" is stored.
     void award(int32_t coins);
@@ -186,6 +188,8 @@ private:
     // The buttons' callbacks, by their game names.
     void levelComplete(engine::Node* sender);      // the five panel buttons
     void MenuCloseCallback(engine::Node* sender);  // the finish button
+    void finish();                                 // the finish button's press, answered
+    void finishIfPending();
     void buyCoin(engine::Node* sender);            // buy and cancel of the coin store
     void playMiniStore(engine::Node* sender);      // the three offer buttons
     void coinCollect(float elapsedSec);            // every 0.2 s: the pot into the wallet
@@ -218,6 +222,7 @@ private:
     bool backGuard_ = false;
     bool leaving_ = false;
     bool touchSparkRunning_ = false;
+    bool finishPending_ = false;  // the finish button was pressed while an item was on its way
     std::array<std::array<std::string, kSlotCount>, kCategoryCount> unlockKeys_{};
     std::array<std::array<int32_t, kSlotCount>, kCategoryCount> unlockTable_{};  // key 1..6 by category
     std::array<std::array<engine::Sprite*, kSlotCount>, kCategoryCount> priceTags_{};

@@ -52,13 +52,18 @@ constexpr std::string_view kWaistFirst = "sde_btn_4_1.png";
 // six item slots shared by the four categories. A chosen item grows from its slot onto its layer;
 // the neck and waist pieces are their own buttons and have a copy of their own.
 constexpr Point kWaitBelow{0, -700};
+// The neck and waist buttons are the pieces themselves, drawn to the edges of their 96 points:
+// in the row they stand at 0.62 and 16 points up, above the price tag's band (its top 14 below
+// the slot's middle), and are seen whole.
+constexpr float kPieceScale = 0.62f;
+constexpr Point kPieceLift{0, 16};
 enum FlyingCopy { kCopyA = 0, kCopyB = 1 };
 constexpr ItemPanelsLayout kPanels{
     .categories = {{
         {"sde_btn_1.png", {100, 288}, kWaitBelow, "sde_btn_1_", kCopyA, kLayers[kShape].at},
         {"sde_btn_2.png", {250, 288}, kWaitBelow, "sde_btn_2_", kCopyA, kLayers[kPattern].at},
-        {"sde_btn_3.png", {400, 288}, kWaitBelow, "sde_btn_3_", kCopyB, kLayers[kNeck].at},
-        {"sde_btn_4.png", {550, 288}, kWaitBelow, "sde_btn_4_", kCopyB, kLayers[kWaist].at},
+        {"sde_btn_3.png", {400, 288}, kWaitBelow, "sde_btn_3_", kCopyB, kLayers[kNeck].at, kPieceScale, kPieceLift},
+        {"sde_btn_4.png", {550, 288}, kWaitBelow, "sde_btn_4_", kCopyB, kLayers[kWaist].at, kPieceScale, kPieceLift},
     }},
     .itemAt = kBottomRowSlots,
     .copies = {{{"ssd_design_1.png", kCanvasCentre}, {kNeckFirst, kLayers[kNeck].at}}},

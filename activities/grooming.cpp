@@ -291,7 +291,7 @@ void Grooming::touchMoved(Point at) {
             return rubFace(at + (current().target == kClean ? setup_.cleaner.reach : setup_.wetter.reach));
         case StepKind::DryDrops: follow(held(), at); return dryDrops(at);
         case StepKind::RubHair: follow(held(), at); return rubHair(at);
-        case StepKind::Pluck: follow(held(), at); return reachEyebrow(at);
+        case StepKind::Pluck: follow(held(), at); return reachEyebrow(at + kTweezersReach);
     }
 }
 
@@ -404,10 +404,10 @@ void Grooming::rubHair(Point at) {
 // --- Plucking the two stray eyebrow hairs ------------------------------------------------------------
 
 // The tweezers reach the hair, close on it, hold, and leave; after the last hair the scene goes on.
-void Grooming::reachEyebrow(Point at) {
+void Grooming::reachEyebrow(Point tips) {
     const Step& row = current();
     const int i = row.target;
-    if (!eyebrowArea_[i].containsPoint(at)) return;
+    if (!eyebrowArea_[i].containsPoint(tips)) return;
     held().held = false;  // the busy flag stays set until the tweezers are back
     const Pluck& p = kPlucks[i];
     tweezers_->runAction(seq(moveTo(kReachSec, p.reach), delay(kPluckWaitSec), call([this, i] { pluck(i); }),

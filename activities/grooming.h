@@ -146,6 +146,10 @@ struct RubbingTool {
 
 // The tweezers, picked once for each hair, ride above the finger and stay where it leaves them.
 constexpr Handling kTweezersHandling{.home = kTweezersHome, .grip = {0, 20}, .letsGo = false};
+// They pluck with their tips, drawn 46 left of and 66 below the picture's centre: a hair is
+// reached when the tips are on it, wherever that puts the finger.
+constexpr Point kTweezersTips{-46, -66};
+constexpr Point kTweezersReach = kTweezersHandling.grip + kTweezersTips;  // from the finger
 
 // A scene's face tools.
 struct GroomingSetup {
@@ -361,7 +365,7 @@ private:
     void faceRubbed(int step);
     void dryDrops(engine::Point at);
     void rubHair(engine::Point at);
-    void reachEyebrow(engine::Point at);
+    void reachEyebrow(engine::Point tips);  // where the tweezers' tips are
     void pluck(int i);
     void takeToolAreas();
 

@@ -57,10 +57,14 @@ void ItemPanels::buildButtons() {
         restAreas_[c] = categoryButtons_[c]->boundingBox();
         categoryButtons_[c]->setPosition(row.rest + row.waitOffset);
     }
-    for (int c = 0; c < categories_; ++c)
-        for (int s = 0; s < kSlotCount; ++s)
-            items_[c][s] = addSprite(&scene_, numbered(layout_.categories[c].itemPrefix, s + 1), layout_.itemAt[s],
+    for (int c = 0; c < categories_; ++c) {
+        const PanelCategory& row = layout_.categories[c];
+        for (int s = 0; s < kSlotCount; ++s) {
+            items_[c][s] = addSprite(&scene_, numbered(row.itemPrefix, s + 1), layout_.itemAt[s] + row.itemLift,
                                      layout_.itemZ, Visibility::Hidden);
+            items_[c][s]->setScale(row.itemScale);
+        }
+    }
     for (int c = 0; c < categories_; ++c) frame_.addPriceTags(c, layout_.itemAt, layout_.priceTagZ);
 }
 
@@ -90,13 +94,27 @@ bool ItemPanels::hitsCategory(int c, Point at) const {
     return (layout_.answersAtRest ? restAreas_[c] : categoryButtons_[c]->boundingBox()).containsPoint(at);
 }
 
+// One tap does one thing: a tap that opens a category (a button on its way home may pass over the
+// item row) chooses nothing.
 void ItemPanels::touchBegan(Point at) {
-    for (int c = 0; c < categories_; ++c)
-        if (hitsCategory(c, at) && !open_[c] && !frame_.isBusy()) open(c);
+    for (int c = 0; c < categories_; ++c) {
+        if (hitsCategory(c, at) && !open_[c] && !frame_.isBusy()) {
+            open(c);
+            return;
+        }
+    }
     const int c = frame_.category();
     if (!open_[c]) return;
     for (int s = 0; s < kSlotCount; ++s)
-        if (items_[c][s]->boundingBox().containsPoint(at) && !frame_.isBusy()) choose(s);
+        if (itemArea(c, s).containsPoint(at) && !frame_.isBusy()) choose(s);
+}
+
+Rect ItemPanels::itemArea(int c, int slot) const {
+    const Sprite* item = items_[c][slot];
+    if (layout_.categories[c].itemScale == 1 && layout_.categories[c].itemLift == Point{}) return item->boundingBox();
+    const Size size = item->contentSize();
+    const Point at = layout_.itemAt[slot];
+    return {{at.x - size.width / 2, at.y - size.height / 2}, size};
 }
 
 void ItemPanels::open(int c) {

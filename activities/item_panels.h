@@ -55,6 +55,10 @@ struct PanelCategory {
     std::string_view itemPrefix;  // item button n: prefix + n + ".png"
     int copy;                     // the flying copy an item sends
     engine::Point landAt;         // where that copy lands
+    // Items that are bare pieces of the art, not cards, are drawn smaller and higher in their slot,
+    // clear of the price tag's band; they still answer over the whole slot.
+    float itemScale = 1;
+    engine::Point itemLift{};
 };
 
 // A scene's panels, one row a category. What is left out is what most scenes have: buttons under
@@ -139,6 +143,7 @@ public:
 private:
     static std::size_t category(int c);  // checked
     bool hitsCategory(int c, engine::Point at) const;
+    engine::Rect itemArea(int c, int slot) const;  // the slot's square, however the item is drawn
     void open(int c);
     void closeAll();
     void choose(int slot);

@@ -35,8 +35,10 @@ constexpr Point kBagAt{320, 698};
 constexpr std::array<Point, 3> kLayerAt = {{kBagAt, kBagAt, {320, 718}}};
 constexpr int kLayerZ = 8;
 
+// The wrinkle's creases lie within 65 points either side of its centre: there they lie on the
+// bag's cloth (x 158..508), where at the bag's right edge half of them lay outside it.
 inline constexpr tailoring::TailoringLayout kTailoring{
-    .wrinkleAt = {520, 648},
+    .wrinkleAt = {400, 648},
     .clothAt = kBagAt,
     .sprayAt = {120, 288},
     .pinButtonAt = tailoring::kPinTray,

@@ -46,13 +46,16 @@ void Scene_Bag_Decoration::stitch(int seam) {
     stitchLines_[seam - 1]->setPercentage(static_cast<float>(counter));
 }
 
-// After the first seam the needle rocks mirrored at rest; after the second it has left, and the
-// category buttons come in one after another.
+// After the first seam the needle rocks mirrored at rest, with nothing else: a hint it still ran
+// from being let go before the seam would stack on the rocking. After the second it has left, and
+// the category buttons come in one after another.
 void Scene_Bag_Decoration::stitchEnd(int seam) {
     frame_.clearBusy();
     MyClass::Sparking(frame_.sparkleEffect(), kSeamCheers);
     if (seam == 1) {
         ++step_;
+        needle_->stopAllActions();
+        needle_->setScale(1);
         needle_->setFlipX(true);
         tailoring::startHint(needle_, {.rocks = true, .breathes = false});
         return;

@@ -77,16 +77,17 @@ constexpr ItemPanelsLayout kPanels{
 };
 static_assert(kPanels.categoryCount() == kCategories && kPanels.sendsBuiltCopies());
 
-// What a chosen item puts on the shoe: prefix + n + ".png", with a sparkle there.
+// What a chosen item puts on the shoe: prefix + n + ".png", with a sparkle on that part of the
+// art: the sole's forefoot on the seat, the vamp, the heel, the decoration's place on the vamp.
 struct CategoryRow {
     std::string_view picturePrefix;
     Point sparkleAt;
 };
 constexpr std::array<CategoryRow, kCategories> kCategoryRows = {{
-    {"ssd_sole_", {290, 648}},
+    {"ssd_sole_", {250, 392}},
     {"ssd_design_", {280, 498}},
     {"ssd_heel_", {470, 448}},
-    {"ssd_decoration_", {290, 358}},
+    {"ssd_decoration_", {318, 498}},
 }};
 
 // --- Intro: the tool bar, then the four category buttons, each with a bump ----------------------

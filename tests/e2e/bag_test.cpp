@@ -9,7 +9,7 @@ using namespace e2e;
 
 constexpr TailoringTouches kBagTouches{
     .sprayFirst = kSprayRest,
-    .wrinkle = {520, 648},
+    .wrinkle = {400, 648},
     .ironMoves = 113,
     .scissorsAt = {{{520, 288}, {510, 868}, {170, 888}, {140, 468}}},
     .cutSec = {2.5, 8.5, 2.0, 7.5},

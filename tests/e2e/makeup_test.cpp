@@ -14,7 +14,9 @@ using e2e::Script;
 constexpr Point kMakeUpSection{500, 238};  // the selection screen's sixth card
 constexpr Point kMachineHome{120, 198}, kSteamerHome{320, 198}, kTowelHome{520, 198}, kTweezersHome{320, 198};
 constexpr Point kRollerOnFace{305, 668}, kDrops{320, 818};
-constexpr Point kBrows[] = {{356, 868}, {260, 868}};
+// Where the finger goes to pluck each stray eyebrow hair: the tweezers' tips, 46 left of and 46
+// below it, then lie on the hair's curl.
+constexpr Point kBrows[] = {{431, 911}, {278, 911}};
 constexpr Point kMakeUpButton{320, 198}, kCategoryButton{320, 128}, kFinish{545, 968}, kNext{445, 578};
 constexpr Point kItem2{180, 308};
 

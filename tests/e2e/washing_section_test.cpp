@@ -17,7 +17,9 @@ constexpr Point kFace{305, 808}, kDrops{320, 818}, kDrips{320, 752}, kScrubPad{3
 constexpr Point kBubbles[] = {{205, 648}, {205, 748}, {205, 778}, {205, 818}, {205, 858}, {205, 888},
                               {205, 928}, {355, 928}, {305, 938}, {255, 928}, {405, 898}, {405, 698},
                               {405, 858}};
-constexpr Point kEyebrows[] = {{356, 868}, {260, 868}};
+// Where the finger goes to pluck each stray eyebrow hair: the tweezers' tips, 46 left of and 46
+// below it, then lie on the hair's curl.
+constexpr Point kEyebrows[] = {{431, 911}, {278, 911}};
 constexpr Point kHairStyles{160, 188}, kPins{480, 188}, kFirstItem{95, 913}, kFinish{545, 968}, kNext{445, 578};
 
 class WashingE2E : public e2e::GameRun {};

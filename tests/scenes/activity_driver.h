@@ -37,7 +37,9 @@ constexpr Point kFace{305, 808}, kDrops{320, 818}, kDrips{320, 752}, kScrubPad{3
 constexpr Point kBubbles[16] = {{205, 648}, {205, 648}, {205, 748}, {205, 748}, {205, 778}, {205, 818},
                                 {205, 858}, {205, 888}, {205, 928}, {355, 928}, {305, 938}, {255, 928},
                                 {305, 938}, {405, 898}, {405, 698}, {405, 858}};
-constexpr Point kEyebrows[2] = {{356, 868}, {260, 868}};
+// Where the finger goes to pluck each stray eyebrow hair: the tweezers' tips, 46 left of and 46
+// below it, then lie on the hair's curl.
+constexpr Point kPluckAt[2] = {{431, 911}, {278, 911}};
 
 // Touch movements at one point, a frame apart.
 inline void rub(Harness& h, Point at, int moves) {
@@ -82,8 +84,8 @@ public:
     void reachEyebrow(int i) {
         h.down(kTweezersHome);
         h.frame();
-        h.move(kEyebrows[i]);
-        h.up(kEyebrows[i]);
+        h.move(kPluckAt[i]);
+        h.up(kPluckAt[i]);
     }
     void pluck(int i) {
         reachEyebrow(i);

@@ -24,6 +24,20 @@ protected:
     Hairs play;
 };
 
+// The counter's white pocket ("c_coin_menu.png", 220 wide at the counter) runs 36 to 164 points
+// right of the counter's left end; every balance up to the coin ceiling, and beyond, reads inside it.
+TEST_F(FrameTest, EveryBalanceUpToTheCeilingReadsInsideTheCounter) {
+    h.settings.setInt(keys::kCoin, 99999);
+    Scene_Hairs* s = play.start();
+    const Point counterAt{320, 1018};
+    for (int32_t balance : {99999, 0, 7, 10000, std::numeric_limits<int32_t>::max()}) {
+        s->frame().counterLabel()->setString(std::to_string(balance));  // as the collector writes it
+        const Rect box = s->frame().counterLabel()->boundingBox();
+        EXPECT_GE(box.minX(), counterAt.x - 110 + 74) << balance << ": clear of the coin";
+        EXPECT_LE(box.maxX(), counterAt.x - 110 + 202) << balance << ": inside the pocket";
+    }
+}
+
 TEST_F(FrameTest, AFirstStartShowsNoCoinsAndTagsItemsThreeToSixOfBothPanels) {
     Scene_Hairs* s = play.start();
     EXPECT_EQ(s->frame().counterLabel()->string(), "0");
@@ -67,7 +81,7 @@ TEST_F(FrameTest, BuyingWithExactlyThePriceUnlocksTheItemAndLeavesNothing) {
         EXPECT_FALSE(s->frame().coinStore()->isVisible());
         EXPECT_FALSE(s->frame().priceTag(c.category, c.slot)->isVisible());
         EXPECT_FALSE(s->frame().isLocked(c.category, c.slot));
-        EXPECT_EQ(local.audio.count("effect", "m_coin.mp3"), coinSounds + 2) << "the coin flies, the item is paid";
+        EXPECT_EQ(local.audio.count("effect", "m_coin.mp3"), coinSounds + 1) << "the coin flies: one ring";
         EXPECT_FALSE(s->frame().isBusy());
         local.step(0.5f);
         EXPECT_EQ(s->frame().counterLabel()->string(), "0");
@@ -224,17 +238,41 @@ TEST_F(FrameTest, NothingReactsWhileTheCompletionPanelIsUp) {
     EXPECT_TRUE(s->frame().isBusy());
 }
 
-TEST_F(FrameTest, TheFinishButtonWaitsWhileAnItemFadesIn) {
+// A finish press while the chosen item is still on its way is kept: the activity finishes once
+// the item has landed, and only once, however often the button was pressed.
+TEST_F(FrameTest, AFinishPressWhileAnItemFadesInFinishesOnceItHasLanded) {
     Scene_Hairs* s = play.start();
     play.apply(0, 0);
     play.apply(1, 0);
     play.touchItem(0, 1);
     press(h, s->frame().finishButton());
-    h.step(kCopySec);
-    EXPECT_TRUE(s->frame().finishButton()->isVisible()) << "pressed while busy: ignored";
-    EXPECT_FALSE(s->frame().isBusy());
     press(h, s->frame().finishButton());
-    EXPECT_TRUE(s->frame().isBusy());
+    EXPECT_EQ(h.audio.count("effect", "m_scene_done.mp3"), 0) << "the item is still fading in";
+    EXPECT_TRUE(s->frame().finishButton()->isVisible());
+    h.step(kCopySec);
+    EXPECT_EQ(s->chosenHairStyle(), 1) << "the item is on";
+    EXPECT_FALSE(s->frame().finishButton()->isVisible());
+    EXPECT_TRUE(s->frame().isBusy()) << "the panel is on its way";
+    EXPECT_EQ(h.audio.count("effect", "m_scene_done.mp3"), 1);
+    EXPECT_EQ(h.host.count("isAdAvailable", "gameover"), 1) << "showSlot3";
+    h.step(5.0f);
+    EXPECT_EQ(h.audio.count("effect", "m_scene_done.mp3"), 1) << "finished once";
+    EXPECT_FLOAT_EQ(s->frame().completionPanel()->scale(), 1);
+}
+
+// Under the coin store a press is not kept: the store is answered first, and the press is gone.
+TEST_F(FrameTest, AFinishPressUnderTheCoinStoreIsNotKept) {
+    Scene_Hairs* s = play.start();
+    play.apply(0, 0);
+    play.apply(1, 0);
+    play.touchItem(0, 2);  // locked: the coin store comes up
+    ASSERT_TRUE(s->frame().coinStore()->isVisible());
+    press(h, s->frame().finishButton());
+    h.step(1.0f);
+    press(h, s->frame().cancelButton());
+    h.step(1.0f);
+    EXPECT_TRUE(s->frame().finishButton()->isVisible());
+    EXPECT_EQ(h.audio.count("effect", "m_scene_done.mp3"), 0);
 }
 
 // --- The pausing back key, on a bare frame ---------------------------------------------------------

@@ -17,7 +17,7 @@ using namespace tailoring_driver;
 
 namespace {
 
-constexpr Point kWrinkle{520, 648};
+constexpr Point kWrinkle{400, 648};
 constexpr Point kBag{320, 698};
 constexpr std::array<float, 4> kCutSec = {2.5f, 8.5f, 2.0f, 7.5f};
 constexpr float kCleanUpSec = 3.9f;  // after the last cut, until the cloth can be folded
@@ -218,6 +218,8 @@ TEST_F(BagTest, ASeamFillsItsStitchLineAndTheNeedleLeavesAfterTheSecond) {
     EXPECT_EQ(s->needle()->position(), (Point{320, 288}));
     h.step(0.25f);
     EXPECT_NE(s->needle()->rotation(), 0) << "it rocks";
+    EXPECT_EQ(s->needle()->numberOfRunningActions(), 1) << "the rocking alone: the hint from the let-go is gone";
+    EXPECT_FLOAT_EQ(s->needle()->scale(), 1);
     EXPECT_EQ(h.audio.count("effect", "m_click.mp3"), 1 + 11)
         << "the take, then one click in pair 2 and two in each pair after";
 

@@ -177,6 +177,60 @@ TEST_F(DesignerTest, TouchesWhileAnItemFliesAreIgnored) {
     EXPECT_FALSE(s->frame().isBusy());
 }
 
+// In the intro a rising button passes over the item row: a tap there opens its row and does
+// nothing more, however the items lie under the finger.
+TEST_F(DesignerTest, ATapOnARisingButtonOverTheItemRowOnlyOpensItsRow) {
+    h.run(Scene_Designer::createScene());
+    auto* s = h.layer<Scene_Designer>();
+    h.step(1.3f);  // the first button sets off
+    for (int frames = 0; frames < 30 && !s->panels().categoryButton(kShape)->boundingBox().containsPoint(kSlots[0]);
+         ++frames)
+        h.frame();
+    ASSERT_TRUE(s->panels().categoryButton(kShape)->boundingBox().containsPoint(kSlots[0]));
+    const int clicks = h.audio.count("effect", "m_click.mp3");
+    h.tap(kSlots[0]);
+    EXPECT_TRUE(s->isRowOpen(kShape));
+    EXPECT_FALSE(s->panels().flyingCopy(kCopyA)->isVisible()) << "no item chosen in the same tap";
+    EXPECT_FALSE(s->frame().isBusy());
+    EXPECT_EQ(h.audio.count("effect", "m_click.mp3"), clicks + 1);
+    h.step(kFlightSec);
+    EXPECT_FALSE(s->garmentLayer(kPattern)->isVisible());
+    EXPECT_EQ(pictureOf(s->garmentLayer(kShape)), "sde_shape_1.png");
+}
+
+// The neck and waist buttons are the pieces themselves: in the row they stand above the band of
+// their price tag (its top 14 points below the slot's middle), and answer over the whole slot.
+TEST_F(DesignerTest, NeckAndWaistPiecesStandClearOfTheirPriceBandsAndAnswerOverTheirSlot) {
+    auto* s = play.start();
+    for (int c : {kNeck, kWaist}) {
+        play.openRow(c);
+        for (int slot = 2; slot < 6; ++slot) {
+            ASSERT_TRUE(s->frame().priceTag(c, slot)->isVisible());
+            EXPECT_GE(s->panels().itemButton(c, slot)->boundingBox().minY(), kSlots[slot].y - 14) << c << ", " << slot;
+        }
+        h.tap({kSlots[1].x, kSlots[1].y - 40});  // low in the slot, below the piece as drawn
+        EXPECT_TRUE(s->frame().isBusy()) << "item 2 of category " << c << " is on its way";
+        h.step(kFlightSec);
+        EXPECT_EQ(s->panels().chosen(c), 1);
+    }
+}
+
+// The finish press is kept while the chosen item flies, and answered once it has landed.
+TEST_F(DesignerTest, AFinishPressWhileAnItemFliesFinishesOnceItHasLanded) {
+    auto* s = play.start();
+    for (int c = 0; c < 4; ++c) play.apply(c, 0);
+    ASSERT_TRUE(s->frame().finishButton()->isVisible());
+    play.touchItem(kShape, 1);
+    h.step(0.3f);
+    press(h, s->frame().finishButton());
+    EXPECT_EQ(h.audio.count("effect", "m_scene_done.mp3"), 0);
+    h.step(kFlightSec);
+    EXPECT_EQ(pictureOf(s->garmentLayer(kShape)), "sde_shape_2.png");
+    EXPECT_EQ(h.audio.count("effect", "m_scene_done.mp3"), 1);
+    h.step(kPanelUpSec);
+    EXPECT_EQ(s->frame().completionPanel()->scale(), 1.0f);
+}
+
 TEST_F(DesignerTest, TheFinishButtonComesOnlyWithAllFourCategories) {
     auto* s = play.start();
     play.apply(kShape, 0);

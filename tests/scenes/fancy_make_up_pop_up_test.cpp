@@ -240,6 +240,22 @@ TEST_F(PopUpTest, TheFinishButtonMovesTheStageOn) {
     }
 }
 
+// A press while a second choice still fades in moves the stage on once it is on: with that choice.
+TEST_F(PopUpTest, AFinishPressWhileAChoiceFadesInMovesOnOnceItIsOn) {
+    start(1);
+    choose(0);
+    h.step(kCopySec);
+    choose(1);
+    h.step(0.3f);
+    press(h, p->frame().finishButton());
+    EXPECT_EQ(h.settings.getInt(keys::kMakeup, 0), 1) << "the lipstick is still on its way";
+    h.step(kCopySec);
+    EXPECT_EQ(h.settings.getInt(keys::kLips, -1), 1);
+    EXPECT_EQ(h.settings.getInt(keys::kMakeup, 0), 2);
+    h.step(1.1f);
+    EXPECT_EQ(sceneName(h), "Scene_FancyMakeUp");
+}
+
 TEST_F(PopUpTest, BuyingItemThreeOfTheBlushesUnlocksItForEveryCategory) {
     h.settings.setInt(keys::kCoin, 70);
     start(2);

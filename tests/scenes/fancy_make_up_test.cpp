@@ -19,7 +19,9 @@ constexpr Point kMachineHome{120, 198}, kSteamerHome{320, 198}, kTowelHome{520, 
 constexpr Point kButtonHome{320, 198};
 constexpr Point kRollerOnFace{305, 668};  // the machine and the steamer work 140 above the finger
 constexpr Point kDrops{320, 818};
-constexpr Point kBrows[2] = {{356, 868}, {260, 868}};
+// Where the finger goes to pluck each stray eyebrow hair: the tweezers' tips, 46 left of and 46
+// below it, then lie on the hair's curl.
+constexpr Point kBrows[2] = {{431, 911}, {278, 911}};
 
 class MakeUpTest : public ::testing::Test {
 protected:

@@ -236,6 +236,26 @@ TEST_F(ShoesTest, TheFinishButtonComesWithTheFourthDistinctCategory) {
     EXPECT_EQ(sceneName(h), "Scene_Shoes_Decoration");
 }
 
+// A finish press while a heel flies is kept; the back key's pause then holds it until the pause
+// is over, and the activity finishes once.
+TEST_F(ShoesTest, AFinishPressWhileAnItemFliesIsAnsweredOnceTheItemAndThePauseAreOver) {
+    auto* s = play.start();
+    for (int c = 0; c < 4; ++c) play.apply(c, 0);
+    ASSERT_TRUE(s->frame().finishButton()->isVisible());
+    play.touchItem(2, 1);
+    h.step(0.2f);
+    press(h, s->frame().finishButton());
+    h.back();  // a second of pause, past the landing
+    h.step(0.85f);
+    EXPECT_EQ(pictureOf(s->shoeLayer(2)), "ssd_heel_2.png");
+    EXPECT_EQ(h.audio.count("effect", "m_scene_done.mp3"), 0) << "still paused";
+    h.step(0.3f);
+    EXPECT_EQ(h.audio.count("effect", "m_scene_done.mp3"), 1);
+    h.step(kPanelUpSec);
+    EXPECT_EQ(s->frame().completionPanel()->scale(), 1.0f);
+    EXPECT_EQ(h.audio.count("effect", "m_scene_done.mp3"), 1);
+}
+
 TEST_F(ShoesTest, TheBackKeyPausesForASecondAndTheShoeStays) {
     auto* s = play.start();
     h.back();

@@ -269,8 +269,31 @@ TEST_F(WashingTest, LiftingTheFingerInThePluckStepsLeavesTheTweezersWhereTheyAre
         h.step(0.5f);
         EXPECT_EQ(w->grooming().tweezers()->position(), Point(450, 520)) << "pluck " << i + 1;
         h.down({100, 60});  // anywhere: the tweezers are still held
-        rub(h, kEyebrows[i], 1);
-        h.up(kEyebrows[i]);
+        rub(h, kPluckAt[i], 1);
+        h.up(kPluckAt[i]);
+        h.step(3.55f);
+        EXPECT_TRUE(w->grooming().isPlucked(i));
+    }
+}
+
+// The tweezers' tips are drawn 46 left of and 66 below their centre, and they ride 20 above the
+// finger: a hair is plucked when the tips are on its curl, not when the finger is.
+TEST_F(WashingTest, TheTweezersPluckEachHairWhenTheirTipsAreOnItsCurl) {
+    Scene_Washing* w = play.start();
+    play.playThrough(7);
+    constexpr Point kCurl[2] = {{385, 865}, {232, 865}};  // where each hair curls, as drawn
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "hair 1" : "hair 2");
+        h.down(kTweezersHome);
+        rub(h, kCurl[i], 1);  // the finger on the curl, the tips below and left of it
+        h.up(kCurl[i]);
+        h.step(3.55f);
+        EXPECT_FALSE(w->grooming().isPlucked(i));
+        h.down({100, 60});  // the tweezers are still held
+        rub(h, kPluckAt[i], 1);
+        const Point tips = w->grooming().tweezers()->position() + Point{-46, -66};
+        EXPECT_EQ(tips, kCurl[i]);
+        h.up(kPluckAt[i]);
         h.step(3.55f);
         EXPECT_TRUE(w->grooming().isPlucked(i));
     }
@@ -281,6 +304,7 @@ TEST_F(WashingTest, TheFrameShowsTheStoredBalanceAndHidesTheMiniGameButton) {
     Scene_Washing* w = play.start();
     EXPECT_EQ(w->frame().counterLabel()->string(), "412");
     EXPECT_FALSE(w->frame().offerButton(2)->isVisible());
+    EXPECT_EQ(w->frame().offerButton(1)->position(), Point(320, 568)) << "the video alone, in the middle";
     EXPECT_EQ(h.host.count("cacheAd", "gameover"), 1);
     play.soapFace();
     EXPECT_EQ(w->frame().counterLabel()->string(), "412") << "the coin is still flying";
