@@ -429,7 +429,7 @@ void ActivityFrame::clearBusy() {
 }
 
 void ActivityFrame::finishIfPending() {
-    if (!finishPending_ || isBusy()) return;
+    if (!finishPending_ || isBusy() || leaving_) return;
     finishPending_ = false;
     finish();
 }
