@@ -78,7 +78,8 @@ constexpr ItemPanelsLayout kPanels{
 static_assert(kPanels.categoryCount() == kCategories && kPanels.sendsBuiltCopies());
 
 // What a chosen item puts on the shoe: prefix + n + ".png", with a sparkle on that part of the
-// art: the sole's forefoot on the seat, the vamp, the heel, the decoration's place on the vamp.
+// art: the sole's forefoot on the seat, the vamp, the heel under the heel seat, the decoration's
+// place on the vamp.
 struct CategoryRow {
     std::string_view picturePrefix;
     Point sparkleAt;
@@ -86,7 +87,7 @@ struct CategoryRow {
 constexpr std::array<CategoryRow, kCategories> kCategoryRows = {{
     {"ssd_sole_", {250, 392}},
     {"ssd_design_", {280, 498}},
-    {"ssd_heel_", {470, 448}},
+    {"ssd_heel_", {560, 450}},
     {"ssd_decoration_", {318, 498}},
 }};
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "activity_driver.h"
+#include "engine/particles/particle_system.h"
 #include "kit/keys.h"
 
 using namespace engine;
@@ -130,6 +131,11 @@ TEST_F(ShoesTest, FreeItemsOfEveryCategoryFlyOntoTheirLayer) {
             EXPECT_FALSE(s->itemBackdrop()->isVisible());
             EXPECT_FALSE(s->panels().itemButton(c, 0)->isVisible());
             EXPECT_EQ(local.audio.count("effect", "m_sparking.mp3"), 1);
+            // The sparkle bursts on the part just put on: inside what its picture draws (the
+            // layers are full-canvas pictures at the centre, so their trim is in canvas points).
+            const Rect drawn = s->shoeLayer(c)->texture()->trim;
+            EXPECT_TRUE(drawn.containsPoint(s->frame().sparkleEffect()->position()))
+                << "category " << c << ": the sparkle is off the art";
             EXPECT_FALSE(s->frame().isBusy());
         }
     }
