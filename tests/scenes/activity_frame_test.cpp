@@ -30,7 +30,7 @@ TEST_F(FrameTest, EveryBalanceUpToTheCeilingReadsInsideTheCounter) {
     h.settings.setInt(keys::kCoin, 99999);
     Scene_Hairs* s = play.start();
     const Point counterAt{320, 1018};
-    for (int32_t balance : {99999, 0, 7, 10000, std::numeric_limits<int32_t>::max()}) {
+    for (int32_t balance : {99999, 0, 7, keys::kCoinCeiling, std::numeric_limits<int32_t>::max()}) {
         s->frame().counterLabel()->setString(std::to_string(balance));  // as the collector writes it
         const Rect box = s->frame().counterLabel()->boundingBox();
         EXPECT_GE(box.minX(), counterAt.x - 110 + 74) << balance << ": clear of the coin";

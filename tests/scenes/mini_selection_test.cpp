@@ -71,7 +71,7 @@ TEST_F(MiniSelectionTest, ThePotReadsInsideThePocketBesideTheCoinUpToTheCeiling)
     miniSelection* menu = open();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->coinLabel()->string(), "99999");
-    for (int32_t pot : {99999, 0, 7, 123, 9999}) {
+    for (int32_t pot : {99999, 0, 7, 123, keys::kCoinCeiling}) {
         menu->coinLabel()->setString(std::to_string(pot));  // as a round's coins land in its own pocket
         const Rect box = menu->coinLabel()->boundingBox();
         EXPECT_GE(box.minX(), 158) << pot << ": clear of the coin";
