@@ -1,5 +1,7 @@
 #include "activities/activity_frame.h"
 
+#include "activities/camera_button.h"
+
 #include "activities/shell_routes.h"
 #include "bridge/private_message.h"
 #include "bridge/reward_video.h"
@@ -39,6 +41,9 @@ constexpr Button kPanelButtons[] = {
     {"c_more_games.png", "c_more_games_p.png", {320, 458}},
 };
 constexpr int kPanelMenuZ = 500;
+// The panel's camera, right of "more games", in the panel's own points.
+constexpr Point kPanelCameraAt{528, 458};
+constexpr int kCameraZ = 600;
 
 // Finish button, wiggling for ever.
 constexpr std::string_view kFinish = "c_btn_next.png";
@@ -113,6 +118,7 @@ bool ActivityFrame::build(const std::function<bool()>& content) {
     privateMessage("cacheSlot3");
     listenToInput();
     buildCompletionPanel();
+    buildCamera();
     buildFinishButton();
     balance_ = settings().getInt(keys::kCoin, 0);
     buildCoinStore();
@@ -169,9 +175,24 @@ void ActivityFrame::buildCompletionPanel() {
     auto menu = Menu::create();
     for (int i = 0; i < static_cast<int>(panelButtons_.size()); ++i)
         panelButtons_[i] = menu->addItem(button(kPanelButtons[i], [this](Node* s) { levelComplete(s); }));
-    panel->addChild(std::move(menu), kPanelMenuZ);
+    panelMenu_ = panel->addChild(std::move(menu), kPanelMenuZ);
     panel_ = scene_.addChild(std::move(panel), kPopupZ);
 }
+
+// Over everything of the scene, the panel and popups included; its twin rides on the panel.
+void ActivityFrame::buildCamera() {
+    auto camera = std::make_unique<CameraButton>(config_.section, [this](std::vector<Node*>& out) {
+        out.push_back(panel_);
+        out.push_back(coinStore_);
+        out.push_back(offer_);
+        out.insert(out.end(), offPhotos_.begin(), offPhotos_.end());
+    });
+    camera_ = scene_.addChild(std::move(camera), kCameraZ);
+    camera_->build(config_.cameraAt);
+    camera_->addPanelButton(*panelMenu_, kPanelCameraAt);
+}
+
+void ActivityFrame::noteProgress() { camera_->show(); }
 
 void ActivityFrame::buildFinishButton() {
     auto finish = MenuItemImage::create(kFinish, kFinishPressed, [this](Node* s) { MenuCloseCallback(s); });
@@ -286,7 +307,10 @@ void ActivityFrame::openCoinStore(int category, int slot) {
     MyClass::buyCoins(coinStore_);
 }
 
-void ActivityFrame::showFinishButton() { finish_->setVisible(true); }
+void ActivityFrame::showFinishButton() {
+    finish_->setVisible(true);
+    noteProgress();
+}
 
 // --- Coins -----------------------------------------------------------------------------------------
 
@@ -297,6 +321,7 @@ void ActivityFrame::showCoins(int32_t total) {
 
 // The label changes when the coin lands, not before: the collector is told it is shown already.
 void ActivityFrame::award(int32_t coins) {
+    noteProgress();
     balance_ = addCoins(balance_, coins);
     flyingCoin_->stopAllActions();
     flyingCoin_->setPosition(kCanvasCentre);
@@ -317,6 +342,8 @@ void ActivityFrame::coinCollect(float elapsedSec) {
     }
     balance_ = s.getInt(keys::kCoin, 0);
     if (balance_ != shown_) showCoins(balance_);
+    // A step the scene sparkles itself is progress as well.
+    if (sparkle_ && sparkle_->isActive()) noteProgress();
 }
 
 void ActivityFrame::buyCoin(Node* sender) {
@@ -362,8 +389,7 @@ void ActivityFrame::playMiniStore(Node* sender) {
     if (sender != offerButtons_[0] && sender != offerButtons_[1] && sender != offerButtons_[2]) return;
     audio().playEffect(kClick);
     if (sender == offerButtons_[0]) {
-        settings().setBool(keys::kRewardVideoAsked, true);
-        Director::get().pushScene(Reward_Video::createScene());
+        Reward_Video::offer();  // or, with no video to play, the card that says so
     } else if (sender == offerButtons_[1]) {
         Director::get().pushScene(shellRoutes().miniGames(), kLeaveFadeSec);
     } else {
@@ -444,6 +470,7 @@ void ActivityFrame::finish() {
     if (config_.finishAnnounces) privateMessage("showSlot3");
     completed_ = true;
     finish_->setVisible(false);
+    camera_->hideSceneButton();
     MyClass::levelComplete(panel_, finalEffect_);
     if (callbacks_.completed) callbacks_.completed();
 }
@@ -493,6 +520,7 @@ void ActivityFrame::playRandomCheer() {
 void ActivityFrame::sparking() {
     if (category_ < 0 || category_ >= kCategoryCount) return;
     ParticleSystem* effect = sparkle_;
+    noteProgress();
     effect->resetSystem();
     audio().playEffect(kSparkSound);
     playRandomCheer();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
@@ -23,6 +24,8 @@ class MenuItemImage;
 class ParticleSystem;
 class Sprite;
 }  // namespace engine
+
+class CameraButton;
 
 inline constexpr int kCategoryCount = 6;
 inline constexpr int kSlotCount = 6;
@@ -84,6 +87,10 @@ struct ActivityConfig {
     // Lock-key prefixes by category; empty for the categories the scene does not read.
     UnlockRows unlockRows{};
     SlotPoints coinStarts = kBottomRowSlots;  // where a bought item's coin starts, by item slot
+    int32_t section = 0;  // whose photos these are: the section index ("level") of the activity
+    // The camera, in the top left corner: clear of the counter, the finish button and the tool
+    // columns every scene keeps below it.
+    engine::Point cameraAt{64, 1034};
 };
 
 // The two groups' rows. The washing group's finish button silences the running effects first;
@@ -159,6 +166,11 @@ public:
     int category() const { return category_; }
     // The step-done sparkle with a cheer, where the sparkle stands.
     void sparking();
+    // The child has made a choice or finished a step: the camera comes. Sparkles, coins and the
+    // finish button say so too, so most scenes never call it.
+    void noteProgress();
+    // A node no photo shows (a hint hand); the frame's own panel and popups are left out already.
+    void keepOutOfPhotos(engine::Node* node) { offPhotos_.push_back(node); }
     // Every way out goes through here: once the scene is leaving, a step still running in it
     // during the fade cannot send the player anywhere else.
     void replaceWith(std::unique_ptr<engine::Scene> next, float fadeSec);
@@ -181,6 +193,7 @@ public:
     engine::Sprite* priceTag(int category, int slot) const;
     engine::ParticleSystem* sparkleEffect() const { return sparkle_; }
     engine::ParticleSystem* touchSparkle() const { return touchSparkle_; }
+    CameraButton* camera() const { return camera_; }
 
     enum PanelButton { kHome, kRateUs, kPlayAgain, kNext, kMoreGames };
 
@@ -197,6 +210,7 @@ private:
     void listenToInput();
     void buildCompletionPanel();
     void buildFinishButton();
+    void buildCamera();
     void buildCoinStore();
     void buildMiniGameOffer();
     void readUnlockTable();
@@ -242,4 +256,7 @@ private:
     engine::ParticleSystem* sparkle_ = nullptr;
     engine::ParticleSystem* finalEffect_ = nullptr;
     engine::ParticleSystem* touchSparkle_ = nullptr;
+    CameraButton* camera_ = nullptr;
+    engine::Menu* panelMenu_ = nullptr;
+    std::vector<engine::Node*> offPhotos_;
 };

@@ -20,6 +20,7 @@ using engine::Point;
 inline constexpr ActivityConfig kFrame = [] {
     ActivityConfig row = shoes::kFrame;
     row.coinStarts = kBottomRowSlots;
+    row.section = 0;
     return row;
 }();
 

@@ -26,6 +26,7 @@ using tailoring::turn;
 inline constexpr ActivityConfig kFrame = [] {
     ActivityConfig row = kDecorationRow;
     row.hasIntro = false;
+    row.section = 3;
     row.unlockRows = UnlockRows{keys::kButtonRow, keys::kPearlRow, keys::kStrapRow};
     return row;
 }();

@@ -27,6 +27,7 @@ using tailoring::turn;
 inline constexpr ActivityConfig kFrame = [] {
     ActivityConfig row = kDecorationRow;
     row.backKeyClicks = false;
+    row.section = 2;
     row.unlockRows = UnlockRows{keys::kPocketRow, keys::kDesignRow};
     return row;
 }();

@@ -19,6 +19,7 @@ using namespace grooming;
 inline constexpr ActivityConfig kFrame = [] {
     ActivityConfig row = kWashingRow;
     row.finishAt = Point{520, 948};
+    row.section = 5;
     row.unlockRows = UnlockRows{keys::kHairsRow, keys::kPinRow};
     return row;
 }();

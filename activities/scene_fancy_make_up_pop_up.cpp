@@ -29,6 +29,7 @@ constexpr ActivityConfig kFrame = [] {
     row.finishAnnounces = false;
     row.hasIntro = false;
     row.unlockRows = UnlockRows{keys::kHairStylesRow, keys::kPinsRow};
+    row.section = 5;
     row.coinStarts = kTrayStarts;
     return row;
 }();

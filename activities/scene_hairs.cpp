@@ -34,6 +34,7 @@ constexpr ActivityConfig kFrame = [] {
     row.sparkleStart = Point{140, 588};
     row.playAgain = &Scene_Washing::createScene;
     row.unlockRows = UnlockRows{keys::kHairStylesRow, keys::kPinsRow};
+    row.section = 1;
     row.coinStarts = kCoinStarts;
     return row;
 }();

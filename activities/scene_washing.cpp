@@ -95,6 +95,7 @@ bool Scene_Washing::buildContent() {
     scrubPad_ = addSprite(this, kScrubPad, kScrubPadAt, kScrubPadZ);
     grooming_.setTool(Tool::ScrubPad, scrubPad_);
     hintHand_ = addSprite(this, kHintHand, kHintHandAt, kHintHandZ, Visibility::Hidden);
+    frame_.keepOutOfPhotos(hintHand_);
     return true;
 }
 

@@ -20,6 +20,7 @@ inline constexpr SlotPoints kItemSlots{{{80, 828}, {80, 713}, {80, 593}, {80, 47
 inline constexpr ActivityConfig kFrame = [] {
     ActivityConfig row = kDecorationRow;
     row.offersMiniGames = false;
+    row.section = 4;
     row.backKey = BackKeyVariant::PauseOnly;
     row.backKeyClicks = false;
     row.unlockRows = UnlockRows{keys::kDesignRow, keys::kSoleRow, keys::kHeelRow, keys::kShoesRow};

@@ -179,10 +179,12 @@ void Tailoring::buildHints() {
     for (int k = 0; k < kPins; ++k) {
         markHands_[k] = addSprite(&scene_, kHand, kPinMarks[k] + kHandAbove, kHandZ, Visibility::Hidden);
         startPointing(markHands_[k]);
+        frame_.keepOutOfPhotos(markHands_[k]);
     }
     for (int d = 0; d < kSpots; ++d) {
         spotHands_[d] = addSprite(&scene_, kHand, kDirtSpots[d] + kHandAbove, kHandZ);
         startPointing(spotHands_[d]);
+        frame_.keepOutOfPhotos(spotHands_[d]);
     }
 }
 

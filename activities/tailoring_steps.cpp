@@ -44,6 +44,7 @@ void Tailoring::spotEnd(int d) {
     ++progress(Stage::Spray);
     puffEffect_->stopSystem();
     audio().stopAllEffects();
+    frame_.noteProgress();  // a spot sprayed clean is something to take a photo of
     if (d < kSpots - 1) {
         startHintPulse(spray_, kSmallToolPulse);
         return;

@@ -18,6 +18,7 @@ using namespace grooming;
 inline constexpr ActivityConfig kFrame = [] {
     ActivityConfig row = kWashingRow;
     row.finishAt = Point{-110, 748};  // never shown: the hair scene finishes the section
+    row.section = 1;
     row.offersMiniGames = false;
     row.unlockRows = UnlockRows{keys::kHairsRow, keys::kPinRow};
     return row;

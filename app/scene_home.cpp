@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "app/scene_album.h"
 #include "app/scene_daily_bonus.h"
 #include "app/scene_selection.h"
 #include "bridge/private_message.h"
@@ -56,6 +57,9 @@ constexpr std::string_view kBackground = "sh_bg.jpg";
 constexpr int kMenuZ = 25;
 constexpr Point kPlayAt{320, 478};
 constexpr Point kMoreGamesAt{1220, 308};
+// The photo album waits off the left edge and flies in to the bottom left corner, clear of the
+// girl and of the buttons on the right.
+constexpr Point kAlbumAt{-300, 124};
 constexpr Point kRateAt{1220, 498};
 constexpr float kPulseSec = 0.5f;
 constexpr float kPulseWide = 1.15f;
@@ -101,6 +105,7 @@ struct Flight {
 };
 constexpr float kFlightSec = 0.5f;
 constexpr Flight kMoreGamesFlight{0.4f, {540, 108}, {-30, 0}};
+constexpr Flight kAlbumFlight{0.4f, {96, 124}, {30, 0}};
 constexpr Flight kRateFlight{0.8f, {540, 328}, {30, 0}};
 constexpr Flight kSoundFlight{1.2f, {540, 548}, {30, 0}};
 
@@ -189,6 +194,9 @@ void Scene_Home::buildButtons() {
     rate->setScale(1);
     rate->runAction(pulse());
     rate_ = menu->addItem(std::move(rate));
+    auto album = MenuItemImage::create("sh_btn_album.png", "sh_btn_album_p.png", onPress);
+    album->setPosition(kAlbumAt);
+    album_ = menu->addItem(std::move(album));
     mainMenu_ = addChild(std::move(menu), kMenuZ);
 
     auto onSound = [this](Node* sender) { menuSoundCallback(sender); };
@@ -254,6 +262,7 @@ void Scene_Home::dropLetter() {
 
 void Scene_Home::bringInButtons() {
     moreGames_->runAction(fly(kMoreGamesFlight));
+    album_->runAction(fly(kAlbumFlight));
     rate_->runAction(fly(kRateFlight));
     soundOn_->runAction(seq(fly(kSoundFlight), call([this] { enterPlayButton(); })));
     soundOff_->runAction(fly(kSoundFlight));
@@ -303,6 +312,10 @@ void Scene_Home::eventHandler(Node* sender) {
         privateMessage("rateUs");
     } else if (sender == moreGames_) {
         privateMessage("moreGames");
+    } else if (sender == album_) {
+        stopAllActions();
+        unscheduleAll();
+        Director::get().replaceScene(Scene_Album::createScene(), kFadeSec);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The title screen: the character slides in, the title drops letter by letter, four buttons fly
-// in (play, more games, rate, sound). The back key opens the exit dialog with four cross-promoted
+// The title screen: the character slides in, the title drops letter by letter, five buttons fly
+// in (play, more games, rate, sound, and the photo album from the left). The back key opens the exit dialog with four cross-promoted
 // apps. Play leads to the daily bonus when one is due, otherwise to the section selection.
 #include <array>
 #include <cstdint>
@@ -23,6 +23,7 @@ public:
     engine::MenuItemImage* playButton() const { return play_; }
     engine::MenuItemImage* rateButton() const { return rate_; }
     engine::MenuItemImage* moreGamesButton() const { return moreGames_; }
+    engine::MenuItemImage* albumButton() const { return album_; }
     engine::MenuItemImage* soundOnButton() const { return soundOn_; }
     engine::MenuItemImage* soundOffButton() const { return soundOff_; }
     engine::MenuItemImage* dialogButton(int i) const { return dialogButtons_[i]; }  // yes, no, icons 1..4
@@ -59,6 +60,7 @@ private:
     engine::Menu* soundMenu_ = nullptr;
     engine::MenuItemImage* play_ = nullptr;
     engine::MenuItemImage* moreGames_ = nullptr;
+    engine::MenuItemImage* album_ = nullptr;
     engine::MenuItemImage* rate_ = nullptr;
     engine::MenuItemImage* soundOn_ = nullptr;
     engine::MenuItemImage* soundOff_ = nullptr;

@@ -23,7 +23,7 @@ using e2e::Point;
 namespace fs = std::filesystem;
 
 constexpr Point kSoleCategory{100, 148}, kFirstItem{95, 913};
-constexpr Point kCamera{66, 1030};
+constexpr Point kCamera{64, 1034};
 constexpr double kFrameSec = 1.0 / 60;
 // Boxes in canvas points: left, bottom, right, top.
 struct Box {
@@ -101,7 +101,7 @@ protected:
     }
 };
 
-TEST_F(AlbumE2E, DISABLED_APhotoTakenIsInTheAlbumAfterARestartPixelForPixel) {
+TEST_F(AlbumE2E, APhotoTakenIsInTheAlbumAfterARestartPixelForPixel) {
     const std::string before = (dir / "before.png").string();
     ASSERT_EQ(play(chooseASole() + cameraPress(5.0, before.c_str()) + "6.5 quit\n", 7,
                    {"--start", "Scene_Shoes_Decoration"}),
@@ -151,7 +151,7 @@ bool runAndKill(const std::vector<std::string>& args, std::chrono::milliseconds 
     return running && WIFSIGNALED(status);
 }
 
-TEST_F(AlbumE2E, DISABLED_KilledWhileTakingPhotosItLeavesNoHalfPhotoAndNoStrayRow) {
+TEST_F(AlbumE2E, KilledWhileTakingPhotosItLeavesNoHalfPhotoAndNoStrayRow) {
     // A photo every 0.7 s (the flight lasts 0.6 s), from the choice until the album is full.
     std::string script = chooseASole();
     for (double t = 4.5; t < 120; t += 0.7) script += cameraPress(t);

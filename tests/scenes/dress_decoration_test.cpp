@@ -1,9 +1,13 @@
 // The dress activity, step by step, through the headless harness.
 #include "activities/scene_dress_decoration.h"
 
+#include "activities/camera_button.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <filesystem>
 #include <set>
 
 #include "tailoring_driver.h"
@@ -398,6 +402,30 @@ TEST_F(DressTest, TheBackKeyGoesHomeWithoutAClick) {
     EXPECT_EQ(h.audio.count("effect", "m_click.mp3"), 0);
     h.step(1.1f);
     EXPECT_EQ(sceneName(h), "Scene_Home");
+}
+
+// --- Photos ------------------------------------------------------------------------------------------
+
+TEST(DressPhotos, TheHintHandsStayOutOfThePhoto) {
+    std::string folder = (std::filesystem::path(testing::TempDir()) / "dress-photo-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    {
+        Harness h(headless::HarnessOptions{.albumStore = folder + "/settings.db"});
+        Dress play(h);
+        Scene_Dress_Decoration* s = play.start();
+        EXPECT_FALSE(s->frame().camera()->isShown()) << "nothing done yet";
+        play.spray(1);  // a spot sprayed clean: the camera comes
+        ASSERT_TRUE(s->frame().camera()->isShown());
+        ASSERT_TRUE(s->tailoring().spotHand(3)->isVisible()) << "a hand points at a spot still dirty";
+        press(h, s->frame().camera()->sceneButton());
+        const auto& drawn = h.camera.lastPhoto;
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "sdd_hand.png"), 0);
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "c_btn_camera.png"), 0);
+        EXPECT_EQ(h.album()->count(), 1);
+        EXPECT_EQ(h.album()->photos()[0].section, 2) << "the dress section";
+        EXPECT_TRUE(s->tailoring().spotHand(3)->isVisible()) << "and it is back on the screen";
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -195,6 +195,22 @@ TEST_F(HomeTest, RateAndMoreGamesSendTheirMessagesWhileFlyingIn) {
     EXPECT_EQ(h.scene()->name(), "Scene_Home");
 }
 
+TEST_F(HomeTest, TheAlbumButtonFliesInBottomLeftAndOpensTheAlbum) {
+    Scene_Home* home = start();
+    h.step(kButtonsInSec);
+    const Rect album = home->albumButton()->boundingBox();
+    EXPECT_TRUE(Rect({0, 0}, {640, 1096}).containsPoint({album.minX(), album.minY()}));
+    for (const MenuItemImage* other : {home->playButton(), home->moreGamesButton(), home->rateButton(), home->soundOnButton()})
+        EXPECT_FALSE(album.intersectsRect(other->boundingBox())) << "it covers no other button";
+    h.back();  // the exit dialog blocks it like the others
+    h.tap(where(home->albumButton()));
+    EXPECT_EQ(nextScene(), "Scene_Home");
+    h.step(1.0f);
+    h.back();
+    press(home->albumButton());
+    EXPECT_EQ(nextScene(), "Scene_Album");
+}
+
 void expectAt(const Node* node, Point at) {
     EXPECT_NEAR(node->position().x, at.x, 0.01f);
     EXPECT_NEAR(node->position().y, at.y, 0.01f);
