@@ -42,7 +42,7 @@ constexpr Button kPanelButtons[] = {
 };
 constexpr int kPanelMenuZ = 500;
 // The panel's camera, right of "more games", in the panel's own points.
-constexpr Point kPanelCameraAt{528, 458};
+constexpr Point kPanelCameraAt{534, 458};
 constexpr int kCameraZ = 600;
 
 // Finish button, wiggling for ever.

@@ -59,7 +59,7 @@ constexpr Point kPlayAt{320, 478};
 constexpr Point kMoreGamesAt{1220, 308};
 // The photo album waits off the left edge and flies in to the bottom left corner, clear of the
 // girl and of the buttons on the right.
-constexpr Point kAlbumAt{-300, 124};
+constexpr Point kAlbumAt{-300, 106};
 constexpr Point kRateAt{1220, 498};
 constexpr float kPulseSec = 0.5f;
 constexpr float kPulseWide = 1.15f;
@@ -105,7 +105,7 @@ struct Flight {
 };
 constexpr float kFlightSec = 0.5f;
 constexpr Flight kMoreGamesFlight{0.4f, {540, 108}, {-30, 0}};
-constexpr Flight kAlbumFlight{0.4f, {96, 124}, {30, 0}};
+constexpr Flight kAlbumFlight{0.4f, {84, 106}, {30, 0}};
 constexpr Flight kRateFlight{0.8f, {540, 328}, {30, 0}};
 constexpr Flight kSoundFlight{1.2f, {540, 548}, {30, 0}};
 
