@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <string_view>
 #include <random>
 #include <set>
 #include <thread>
@@ -190,6 +193,48 @@ TEST_F(AlbumE2E, KilledWhileTakingPhotosItLeavesNoHalfPhotoAndNoStrayRow) {
     const std::vector<long long> kept = rows();
     EXPECT_EQ(std::set<long long>(kept.begin(), kept.end()), files);
     EXPECT_FALSE(kept.empty()) << "some photos were taken before the kills";
+}
+
+// A window of another size, on SDL's software renderer: the photo is still the canvas, drawn
+// through SDL into its own picture, and it shows what the headless photo of the same moment shows.
+TEST_F(AlbumE2E, InAWindowThePhotoIsStillTheWholeCanvas) {
+    // The photo while the sole's sparkle is live: its stars are scaled and turned pictures.
+    const std::string script = chooseASole() + cameraPress(4.9) + "6.2 quit\n";
+    std::ofstream(dir / "script.txt") << script;
+    auto run = [&](const std::string& store, bool window) {
+        std::vector<std::string> args = {ATELIER_BINARY, "--store", (dir / store).string(), "--script",
+                                         (dir / "script.txt").string(), "--seed", "1", "--ads", "none", "--mute",
+                                         "--start", "Scene_Shoes_Decoration"};
+        if (window) args.insert(args.end(), {"--window", "360x616"});
+        else args.insert(args.begin() + 1, "--headless");
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (!std::string_view(*e).starts_with("SDL_")) env.emplace_back(*e);
+        env.emplace_back("SDL_VIDEODRIVER=offscreen");
+        env.emplace_back("SDL_RENDER_DRIVER=software");
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    };
+    ASSERT_EQ(run("headless.db", false), 0);
+    ASSERT_EQ(run("window.db", true), 0);
+    const engine::Image headless = readPicture(dir / "headless-album" / "photo-1.png");
+    const engine::Image window = readPicture(dir / "window-album" / "photo-1.png");
+    ASSERT_EQ(window.width, 640);
+    ASSERT_EQ(window.height, 1096);
+    double sum = 0;
+    for (size_t i = 0; i < window.rgba.size(); ++i)
+        if (i % 4 != 3) sum += std::abs(int(window.rgba[i]) - int(headless.rgba[i]));
+    const double mean = sum / (window.rgba.size() / 4 * 3);
+    std::printf("window photo against the headless one: mean %.2f levels\n", mean);
+    EXPECT_LE(mean, 3.0);
 }
 
 }  // namespace
