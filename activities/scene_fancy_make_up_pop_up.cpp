@@ -115,8 +115,8 @@ bool Scene_FancyMakeUp_popUp::buildContent() {
     const Category& c = kCategories[stored - 1];
     ItemPanels& panels =
         panels_.emplace(frame_, *this, kTrays[stored - 1],
-                        ItemChoice{.copyPicture = [this](int c, int slot) { return copyPicture(c, slot); },
-                                   .applyItem = [this](int c, int slot) { applyItem(c, slot); }});
+                        ItemChoice{.copyPicture = [this](int category, int slot) { return copyPicture(category, slot); },
+                                   .applyItem = [this](int category, int slot) { applyItem(category, slot); }});
     closeUp_ = addSprite(this, c.closeUp, kCanvasCentre, 1);
     addSprite(this, kPopupBackground, kCanvasCentre, 0);
     panels.buildBackdrop();

@@ -135,14 +135,14 @@ void Tailoring::hintScissors() {
 // all their actions.
 void Tailoring::startCut() {
     scissorsBusy_ = true;
-    snipSounds_[0] = audio().playEffect(kSnipSound, true);
+    snipSounds_[0] = audio().playEffect(kSnipSound, kLooped);
     if (layout_.cutStopsHint) {
         scissors_->setScale(1);
         scissors_->stopAllActions();
     }
     scissors_->runAction(snipping(scissors_));
     const int cut = nextCut();
-    snipSounds_[1] = audio().playEffect(kSnipSound, true);
+    snipSounds_[1] = audio().playEffect(kSnipSound, kLooped);
     scissors_->runAction(followCut(layout_.cutPaths[cut - 1], call([this, cut] {
                                        cut < kCuts ? cutEnd(cut) : lastCutEnd();
                                    })));

@@ -211,7 +211,7 @@ void Scene_Album::showPage(int page, int slideFrom) {
     pageLabel_->setVisible(pages);
     pageLabel_->setString(std::to_string(page_ + 1) + " / " + std::to_string(pageCount()));
     grid_->stopAllActions();
-    grid_->setPosition({slideFrom * kCanvasWidth, 0});
+    grid_->setPosition({static_cast<float>(slideFrom) * kCanvasWidth, 0});
     if (slideFrom != 0) grid_->runAction(moveTo(kSlideSec, {0, 0}));
 }
 

@@ -122,7 +122,7 @@ ActionPtr fly(const Flight& f) {
 std::unique_ptr<Scene> Scene_Home::createScene() { return sceneWithLayer<Scene_Home>(); }
 
 bool Scene_Home::init() {
-    if (getMusicState()) audio().playMusic(kMusic, true);
+    if (getMusicState()) audio().playMusic(kMusic, kLooped);
     buildExitDialog();
 
     auto background = Sprite::create(kBackground);
@@ -325,7 +325,7 @@ void Scene_Home::menuSoundCallback(Node* sender) {
         setMusicState(1);
         soundOff_->setVisible(false);
         soundOn_->setVisible(true);
-        audio().playMusic(kMusic, false);
+        audio().playMusic(kMusic, kOnce);
     } else if (soundOn_->isVisible()) {
         setMusicState(0);
         soundOff_->setVisible(true);

@@ -36,7 +36,7 @@ static void BM_UpdateNodes(benchmark::State& state) {
     std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
     long allocs = allocations.load() - before;
     state.counters["ns_per_node"] = frames ? spent.count() / (double(frames) * count) : 0;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / frames : 0;
+    state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocs) / static_cast<double>(frames) : 0;
 }
 BENCHMARK(BM_UpdateNodes)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

@@ -119,7 +119,7 @@ void BM_RenderScene(benchmark::State& state) {
         sprites.push_back({&propTex, {static_cast<float>(45 + (i * 71) % 550), static_cast<float>(45 + (i * 131) % 1000)}});
     for (int i = 0; i < 20; ++i)
         sprites.push_back({&spinnerTex, {static_cast<float>(80 + (i * 89) % 480), static_cast<float>(80 + (i * 173) % 940)},
-                           static_cast<float>(17 + i * 23), 0.8f + 0.03f * i});
+                           static_cast<float>(17 + i * 23), 0.8f + 0.03f * static_cast<float>(i)});
 
     auto scene = std::make_unique<Scene>();
     for (const auto& sp : sprites) {
@@ -180,10 +180,10 @@ void BM_RenderScene(benchmark::State& state) {
         rawSec += std::chrono::duration<double>(t2 - t1).count();
         ++frames;
     }
-    state.counters["ours_ms"] = oursSec / frames * 1e3;
-    state.counters["raw_ms"] = rawSec / frames * 1e3;
+    state.counters["ours_ms"] = oursSec / static_cast<double>(frames) * 1e3;
+    state.counters["raw_ms"] = rawSec / static_cast<double>(frames) * 1e3;
     state.counters["vs_raw"] = oursSec / rawSec;
-    state.counters["allocs_per_frame"] = static_cast<double>(ourAllocations) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(ourAllocations) / static_cast<double>(frames);
     b.harness.reset();
     SDL_DestroyTexture(overlay);
     SDL_DestroyTexture(prop);
@@ -231,7 +231,7 @@ void BM_BusiestScreen(benchmark::State& state) {
     for (const auto& [name, cost] : costs) std::printf("  %-28.*s %6.2f\n", static_cast<int>(name.size()), name.data(), cost);
     std::fflush(stdout);
     state.counters["frame_ms"] = worstMs;
-    state.counters["allocs_per_frame"] = static_cast<double>(drawAllocations) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(drawAllocations) / static_cast<double>(frames);
     state.SetLabel(worst);
 }
 BENCHMARK(BM_BusiestScreen)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -56,7 +56,7 @@ constexpr float kShowTypedSec = 0.25f;  // the last digit shows before the card 
 
 Point keyPointOf(int digit) {
     for (int i = 0; i < ParentalGate::kKeys; ++i)
-        if (kKeyOrder[i] == digit) return {kKeyFirstX + kKeyStepX * (i % 5), kKeyRowY[i / 5]};
+        if (kKeyOrder[i] == digit) return {kKeyFirstX + kKeyStepX * static_cast<float>(i % 5), kKeyRowY[i / 5]};
     return {};
 }
 

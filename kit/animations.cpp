@@ -20,5 +20,6 @@ void Animations::scaleUpDown2(Node* node) {
 Rect Animations::rectSize(Sprite* sprite, int dx, int dy, int dw, int dh) {
     const Point p = sprite->position();
     const Size s = sprite->contentSize();
-    return Rect{{p.x - s.width / 2 + dx, p.y - s.height / 2 + dy}, {s.width + dw, s.height + dh}};
+    const auto f = [](int v) { return static_cast<float>(v); };
+    return Rect{{p.x - s.width / 2 + f(dx), p.y - s.height / 2 + f(dy)}, {s.width + f(dw), s.height + f(dh)}};
 }

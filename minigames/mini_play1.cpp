@@ -142,7 +142,8 @@ void miniPlay1::layOut(float bottomY) {
             tile.other = picture(2 * variant_ + 2);
             tile.upright = true;
             Animations::changetexture(tile.sprite, tile.shown + ".png");
-            tile.sprite->setPosition({origin.x + spacing_.x * i, origin.y + spacing_.y * j});
+            tile.sprite->setPosition(
+                {origin.x + spacing_.x * static_cast<float>(i), origin.y + spacing_.y * static_cast<float>(j)});
             tile.sprite->setVisible(true);
         }
     }

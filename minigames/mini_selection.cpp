@@ -78,7 +78,7 @@ std::unique_ptr<Scene> miniSelection::createScene() { return sceneWithLayer<mini
 
 bool miniSelection::init() {
     audio().stopMusic();
-    if (getMusicState()) audio().playMusic(kMenuMusic, true);
+    if (getMusicState()) audio().playMusic(kMenuMusic, kLooped);
 
     buildBackdrop();
     buildGameButtons();
@@ -157,7 +157,7 @@ void miniSelection::startGame(int k) {
 void miniSelection::close() {
     close_->runAction(seq(scaleTo(kCloseBounceSec, 1), scaleTo(kCloseBounceSec, kCloseScale), call([] {
                               audio().stopMusic();
-                              if (getMusicState()) audio().playMusic(kGameMusic, false);
+                              if (getMusicState()) audio().playMusic(kGameMusic, kOnce);
                               Director::get().popScene();
                           })));
 }

@@ -154,7 +154,7 @@ public:
             n.setVisible(wasVisible_);
             return;
         }
-        float slice = 1.0f / times_;
+        float slice = 1.0f / static_cast<float>(times_);
         n.setVisible(std::fmod(t, slice) > slice / 2);
     }
 
@@ -328,7 +328,7 @@ public:
             if (times_ < 0 && left == before) return 0;
         }
     }
-    float duration() const override { return times_ < 0 ? -1 : inner_->duration() * times_; }
+    float duration() const override { return times_ < 0 ? -1 : inner_->duration() * static_cast<float>(times_); }
 
 private:
     ActionPtr inner_;

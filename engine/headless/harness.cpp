@@ -82,7 +82,7 @@ void Harness::drag(Point from, Point to, float seconds) {
     int frames = std::max(1, static_cast<int>(seconds * 60 + 0.5f));
     for (int i = 1; i <= frames; ++i) {
         frame();
-        float t = static_cast<float>(i) / frames;
+        float t = static_cast<float>(i) / static_cast<float>(frames);
         move(from + (to - from) * t);
     }
     up(to);

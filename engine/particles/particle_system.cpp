@@ -60,7 +60,7 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(std::string_view plistFil
 std::unique_ptr<ParticleSystem> ParticleSystem::createWithConfig(EmitterConfig config) {
     auto system = std::make_unique<ParticleSystem>();
     config.maxParticles = std::clamp(config.maxParticles, 0, kMaxParticlesLimit);
-    if (config.emissionRate <= 0 && config.life > 0) config.emissionRate = config.maxParticles / config.life;
+    if (config.emissionRate <= 0 && config.life > 0) config.emissionRate = static_cast<float>(config.maxParticles) / config.life;
     system->config_ = std::move(config);
     // The whole pool up front: emitting and dying only move particles within it.
     system->particles_.resize(static_cast<size_t>(system->config_.maxParticles));

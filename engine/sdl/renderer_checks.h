@@ -186,7 +186,7 @@ private:
         Affine toLocal = world.inverted();
         for (int y = 0; y < kOutH; ++y)
             for (int x = 0; x < kOutW; ++x) {
-                Point p = toLocal.apply({x + 0.5f, kOutH - (y + 0.5f)});
+                Point p = toLocal.apply({static_cast<float>(x) + 0.5f, static_cast<float>(kOutH) - (static_cast<float>(y) + 0.5f)});
                 float lx = flipX ? side - p.x : p.x, ly = flipY ? side - p.y : p.y;
                 if (!clear(lx) || !clear(ly)) continue;
                 bool inside = lx > 0 && lx < side && ly > 0 && ly < side;
@@ -295,7 +295,7 @@ private:
         SdlRenderer& r = target_.renderer();
         r.beginFrame({40, 90, 160, 255});
         for (int i = 0; i < 8; ++i)
-            r.fillRect({{i * 80.0f, 0}, {40, kCanvasHeight}}, {230, 200, static_cast<Uint8>(i * 30), 255});
+            r.fillRect({{static_cast<float>(i) * 80.0f, 0}, {40, kCanvasHeight}}, {230, 200, static_cast<Uint8>(i * 30), 255});
         const Texture& pic = c.opaque ? opaque_ : picture_;
         float tx = c.at.x + (c.scaleX < 0 ? -c.scaleX * kCopySide : 0);
         float ty = c.at.y + (c.scaleY < 0 ? -c.scaleY * kCopySide : 0);

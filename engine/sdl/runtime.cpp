@@ -149,8 +149,8 @@ int Runtime::openSdl() {
         // The default window fits the screen's height, in the canvas's proportions.
         SDL_Rect usable{0, 0, 640, 1096};
         if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
-        int h = std::max(200, static_cast<int>(usable.h * kWindowShareOfScreen));
-        int w = static_cast<int>(h * canvas_.width / canvas_.height);
+        int h = std::max(200, static_cast<int>(static_cast<float>(usable.h) * kWindowShareOfScreen));
+        int w = static_cast<int>(static_cast<float>(h) * canvas_.width / canvas_.height);
         if (options_.window) {
             w = options_.window->width;
             h = options_.window->height;
@@ -246,7 +246,7 @@ int Runtime::runWindow() {
     while (!finished_) {
         pollEvents();
         Uint64 now = SDL_GetPerformanceCounter();
-        pending += std::min((now - last) / ticksPerSec, kMaxFrameSec);
+        pending += std::min(static_cast<double>(now - last) / ticksPerSec, kMaxFrameSec);
         last = now;
         int steps = 0;
         while (pending + kDueSlackSec >= frameSec_ && steps < kMaxStepsPerFrame && !finished_) {
@@ -280,7 +280,7 @@ void Runtime::advance() {
         director_->tick(static_cast<float>(frameSec_));
     }
     ++frames_;
-    now_ = frames_ * frameSec_;
+    now_ = static_cast<double>(frames_) * frameSec_;
     syncBackground();
     if (director_->hasEnded()) finished_ = true;
 }
@@ -336,7 +336,8 @@ bool Runtime::saveSnap(const std::string& file) {
 Point Runtime::windowToCanvas(int x, int y) const {
     int w = 1, h = 1;
     SDL_GetWindowSize(window_, &w, &h);
-    return {x * canvas_.width / std::max(w, 1), canvas_.height - y * canvas_.height / std::max(h, 1)};
+    return {static_cast<float>(x) * canvas_.width / static_cast<float>(std::max(w, 1)),
+            canvas_.height - static_cast<float>(y) * canvas_.height / static_cast<float>(std::max(h, 1))};
 }
 
 void Runtime::pollEvents() {

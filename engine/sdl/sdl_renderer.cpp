@@ -133,7 +133,7 @@ void SdlRenderer::beginFrame(Color4 clear) {
         target_ = isWritableTarget(surface) ? surface : nullptr;
     }
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
-    float sx = outW_ / canvas_.width, sy = outH_ / canvas_.height;
+    float sx = static_cast<float>(outW_) / canvas_.width, sy = static_cast<float>(outH_) / canvas_.height;
     toPixels_ = {sx, 0, 0, -sy, 0, canvas_.height * sy};
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
@@ -142,7 +142,7 @@ void SdlRenderer::beginFrame(Color4 clear) {
 
 Point SdlRenderer::canvasPointAt(float pixelX, float pixelY) const {
     if (outW_ <= 0 || outH_ <= 0) return {};
-    return {pixelX / outW_ * canvas_.width, canvas_.height - pixelY / outH_ * canvas_.height};
+    return {pixelX / static_cast<float>(outW_) * canvas_.width, canvas_.height - pixelY / static_cast<float>(outH_) * canvas_.height};
 }
 
 void SdlRenderer::fillRect(const Rect& canvasRect, Color4 color) {
@@ -178,7 +178,7 @@ void SdlRenderer::drawTexture(const TextureDraw& draw) {
     Point c[4] = {m.apply({r.u0, r.v0}), m.apply({r.u1, r.v0}), m.apply({r.u0, r.v1}), m.apply({r.u1, r.v1})};
     float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    if (maxX <= 0 || maxY <= 0 || minX >= outW_ || minY >= outH_) return;
+    if (maxX <= 0 || maxY <= 0 || minX >= static_cast<float>(outW_) || minY >= static_cast<float>(outH_)) return;
 
     SDL_SetTextureBlendMode(tex, sdlBlend(draw.blend, tex, draw.opacity));
     bool upright = std::abs(m.b) <= eps && std::abs(m.c) <= eps;
@@ -218,7 +218,7 @@ void SdlRenderer::drawCopy(SDL_Texture* tex, const Affine& m, const TexelRange& 
         float a1 = cl1 < hi - 1e-3f ? std::ceil(cl1) : std::round(hi);
         s0 = static_cast<int>(std::clamp(a0, 0.0f, texels));
         s1 = static_cast<int>(std::clamp(a1, 0.0f, texels));
-        float d0 = k * s0 + t, d1 = k * s1 + t;
+        float d0 = k * static_cast<float>(s0) + t, d1 = k * static_cast<float>(s1) + t;
         out0 = std::clamp(std::min(d0, d1), 0.0f, limit);
         out1 = std::clamp(std::max(d0, d1), 0.0f, limit);
     };
@@ -305,8 +305,8 @@ void SdlRenderer::drawRotated(SDL_Texture* tex, const Affine& m, const TexelRang
     int su0 = static_cast<int>(std::round(r.u0)), su1 = static_cast<int>(std::round(r.u1));
     int sv0 = static_cast<int>(std::round(r.v0)), sv1 = static_cast<int>(std::round(r.v1));
     if (su1 <= su0 || sv1 <= sv0) return;
-    Point centre = m.apply({(su0 + su1) * 0.5f, (sv0 + sv1) * 0.5f});
-    float w = kx * (su1 - su0), h = ky * (sv1 - sv0);
+    Point centre = m.apply({static_cast<float>(su0 + su1) * 0.5f, static_cast<float>(sv0 + sv1) * 0.5f});
+    float w = kx * static_cast<float>(su1 - su0), h = ky * static_cast<float>(sv1 - sv0);
     SDL_Rect src{su0, sv0, su1 - su0, sv1 - sv0};
     SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     lastCall_ = DrawCall::Rotated;
@@ -353,7 +353,7 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
 
     for (int y = y0; y < y1; ++y) {
         // Texel under the centre of pixel (x, y): base + step * x.
-        float py = y + 0.5f;
+        float py = static_cast<float>(y) + 0.5f;
         float uBase = inv.a * 0.5f + inv.c * py + inv.tx, vBase = inv.b * 0.5f + inv.d * py + inv.ty;
         float xl = std::max(0.0f, std::floor(minX)), xr = std::min(static_cast<float>(target_->w), std::ceil(maxX));
         // The pixels whose texel lies inside the range, from each axis's two bounds.
@@ -371,7 +371,7 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
         int xs = static_cast<int>(std::ceil(xl)), xe = static_cast<int>(std::ceil(xr));
         if (xe <= xs) continue;
         auto* dst = reinterpret_cast<Uint32*>(dstBase + y * target_->pitch);
-        float u = uBase + inv.a * xs, v = vBase + inv.b * xs;
+        float u = uBase + inv.a * static_cast<float>(xs), v = vBase + inv.b * static_cast<float>(xs);
         putRow(dst, xs, xe, pm, [&](int) {
             int iu = std::clamp(static_cast<int>(u), iu0, iu1), iv = std::clamp(static_cast<int>(v), iv0, iv1);
             u += inv.a;

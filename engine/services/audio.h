@@ -3,6 +3,10 @@
 
 namespace engine {
 
+// How a sound plays, named at the call: `playMusic(kTune, kLooped)`.
+inline constexpr bool kLooped = true;
+inline constexpr bool kOnce = false;
+
 // Music and sound effects, by the game's file names ("m_click.mp3", "miniGame/mg_m_bg.mp3").
 class Audio {
 public:

@@ -124,7 +124,7 @@ Difference compare(const Cells& a, const Cells& b) {
         d.meanLevel += e;
         d.worstCell = std::max(d.worstCell, e);
     }
-    d.meanLevel /= a.rgb.size();
+    d.meanLevel /= static_cast<double>(a.rgb.size());
     return d;
 }
 
@@ -183,6 +183,6 @@ TEST_P(WindowPath, EachWindowSizeDrawsWhatHeadlessDraws) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowPath, testing::ValuesIn(screenNames()),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace

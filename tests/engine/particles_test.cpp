@@ -379,7 +379,7 @@ TEST_F(ParticlesTest, ADraggedEmitterLeavesAnEvenTrail) {
     std::sort(xs.begin(), xs.end());
     ASSERT_EQ(ps->particleCount() - before, 8);
     ASSERT_EQ(xs.size(), 8u);
-    for (int i = 0; i < 8; ++i) EXPECT_NEAR(xs[i], 12.5f * (i + 1), 0.01f);
+    for (int i = 0; i < 8; ++i) EXPECT_NEAR(xs[i], 12.5f * static_cast<float>(i + 1), 0.01f);
 }
 
 TEST_F(ParticlesTest, ParticlesMoveAsTheirModeSays) {

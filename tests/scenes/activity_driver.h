@@ -51,7 +51,7 @@ inline void rub(Harness& h, Point at, int moves) {
 
 class Washing {
 public:
-    explicit Washing(Harness& h) : h(h) {}
+    explicit Washing(Harness& harness) : h(harness) {}
     Scene_Washing* start() {
         h.run(Scene_Washing::createScene());
         w = h.layer<Scene_Washing>();
@@ -125,7 +125,7 @@ constexpr float kPanelUpSec = 4.2f;   // 3 s of fanfare, the panel drops in and 
 
 class Hairs {
 public:
-    explicit Hairs(Harness& h) : h(h) {}
+    explicit Hairs(Harness& harness) : h(harness) {}
     Scene_Hairs* start() {
         h.run(Scene_Hairs::createScene());
         s = h.layer<Scene_Hairs>();

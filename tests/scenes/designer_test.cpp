@@ -26,7 +26,7 @@ std::string pattern(int shape, int n) { return "sde_shape_" + std::to_string(sha
 
 class Designer {
 public:
-    explicit Designer(Harness& h) : h(h) {}
+    explicit Designer(Harness& harness) : h(harness) {}
     Scene_Designer* start() {
         h.run(Scene_Designer::createScene());
         s = h.layer<Scene_Designer>();

@@ -122,7 +122,7 @@ TEST_F(MiniPlay1Test, TicksOnTheLastTenSecondsAndOnceMoreTogetherWithTheFinish) 
     for (const auto& c : h.audio.calls)
         if (c.op == "effect" && c.file == kTick) ticks.push_back(c.time);
     ASSERT_EQ(ticks.size(), 11u);
-    for (size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i], 53.0 + i, 0.02) << "tick " << i;
+    for (size_t i = 0; i < ticks.size(); ++i) EXPECT_NEAR(ticks[i], 53.0 + static_cast<double>(i), 0.02) << "tick " << i;
 
     // At the end: every effect stopped, then the finish, then the last tick.
     std::vector<std::string> last;
@@ -306,11 +306,11 @@ TEST_F(MiniPlay1Test, AScrambledGridIsNeverAlreadySolvedForEverySizeAndVariant) 
                     EXPECT_LE(side, rule.size - 1);
                 }
                 // Centred across the screen, whatever the variant and the width.
-                const Point origin{320 - 65.0f * (game.columns() - 1), rule.bottomY};
+                const Point origin{320 - 65.0f * static_cast<float>(game.columns() - 1), rule.bottomY};
                 for (int i = 0; i < game.columns(); ++i)
                     for (int j = 0; j < game.rows(); ++j)
                         EXPECT_EQ(game.tile(j + i * game.rows()).sprite->position(),
-                                  (Point{origin.x + 130.0f * i, origin.y + 117.0f * j}));
+                                  (Point{origin.x + 130.0f * static_cast<float>(i), origin.y + 117.0f * static_cast<float>(j)}));
             }
         }
     }

@@ -26,7 +26,7 @@ std::string shoePicture(int c, int slot) { return kPrefixes[c] + std::to_string(
 
 class Shoes {
 public:
-    explicit Shoes(Harness& h) : h(h) {}
+    explicit Shoes(Harness& harness) : h(harness) {}
     Scene_Shoes_Decoration* start() {
         h.run(Scene_Shoes_Decoration::createScene());
         s = h.layer<Scene_Shoes_Decoration>();

@@ -39,7 +39,7 @@ struct Table {
 template <class Scene, const Table& table>
 class Tailor {
 public:
-    explicit Tailor(Harness& h) : h(h) {}
+    explicit Tailor(Harness& harness) : h(harness) {}
     Scene* start() {
         h.run(Scene::createScene());
         s = h.layer<Scene>();

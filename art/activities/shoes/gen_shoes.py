@@ -15,11 +15,9 @@ import shoes  # noqa: E402
 
 if __name__ == '__main__':
     shoes.write()
-    try:
-        import designer  # noqa: E402
-        designer.write()
-    except ImportError:
-        pass
+    import designer  # noqa: E402  (a designer that fails to import fails the generator, never skips its art)
+
+    designer.write()
     draw.write_shoes_manifest(
         ['# Shoe decoration: the shop, the stool, the shoe\'s four layers (sole, upper, heel, decoration)',
          '# drawn on the full canvas so they line up at (320, 548), and the category and item buttons.',
