@@ -113,12 +113,18 @@ VOICE_PEAK_DB = -3.0
 
 def say(ctx, text, voice=WARM_VOICE):
     """The voice speaking text: shaped (pitch, tempo, presence, a touch of room), trimmed of silence
-    at both ends, evened out and levelled to the voices' common loudness."""
+    at both ends, evened out and levelled to the voices' common loudness. Building a language's copy,
+    the text is that language's words and the voice its own (art/lang/<code>.txt)."""
+    ctx.bitrate = 64  # plenty for one voice
+    if ctx.language:
+        text = ctx.language.translate(text, ctx.entry.describe())
+        engine, name, package = ctx.language.voice
+        voice = Voice(engine, name, package, pitch=0 if engine == "espeak" else voice.pitch, tempo=voice.tempo)
     raw = ctx.tmp("voice")
     if voice.engine == "festival":
         ctx.festival(voice, text, raw)
     else:
-        ctx.espeak("-v", voice.name, "-w", raw, text)
+        ctx.espeak("-v", voice.name, "-p", 60, "-s", 150, "-w", raw, text)
     shaped = ctx.tmp("voice")
     ctx.sox(raw, "-r", RATE, "-c", 1, shaped, "highpass", 100, "pitch", voice.pitch, "tempo", "-s", voice.tempo,
             "equalizer", 3000, "1q", 3,
@@ -140,9 +146,11 @@ def levels(ctx, wav):
 
 
 def loudness(ctx, wav, rms_db, peak_db):
-    """Sets the RMS level to rms_db, or less where the peak would pass peak_db."""
-    peak, rms = levels(ctx, wav)
-    return process(ctx, wav, "gain", round(min(rms_db - rms, peak_db - peak), 2))
+    """Sets the RMS level to rms_db with the peaks at most at peak_db: the gain goes on with
+    headroom for the peaks, sox's limiter holds any that would pass full scale, then the headroom
+    comes off again."""
+    _, rms = levels(ctx, wav)
+    return process(ctx, wav, "gain", "-l", round(rms_db - rms - peak_db, 2), "gain", peak_db)
 
 
 def render(ctx, bpm, parts, gain, passes=1):

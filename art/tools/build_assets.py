@@ -56,6 +56,7 @@ class Entry:
         self.height = height
         self.params = params or {}
         self.where = where        # "art/manifest/x.txt:12"
+        self.language = None      # a Language: this entry is the manifest line's copy in it
 
     def describe(self):
         return f"{self.where}: {self.output}"
@@ -138,6 +139,147 @@ def parse_manifests(art_dir):
                 seen[entry.output] = entry.where
                 entries.append(entry)
     return entries
+
+
+# ---------------------------------------------------------------------------------------------
+# Languages: art/lang/<code>.txt holds every word the game prints or speaks, English, a tab, then the
+# language's, and the line "voice<TAB>espeak|festival<TAB>VOICE<TAB>PACKAGE" naming its speaker.
+# Each picture with words and each voice gets a copy in the asset root's lang/<code>/ folder.
+
+TEXT_RE = re.compile(r"(<text\b[^>]*>)([^<]*)(</text>)")
+FONT_SIZE_RE = re.compile(r'font-size="([0-9.]+)"')
+LANGUAGE_RE = re.compile(r"^[a-z]{2,3}$")
+TEXT_FONT = "ComicNeue-Bold.otf"  # the face the pictures' words are set in
+
+
+class Language:
+    def __init__(self, code, where, voice, words, content):
+        self.code, self.where, self.voice, self.words, self.content = code, where, voice, words, content
+
+    def translate(self, text, what):
+        if text not in self.words:
+            raise BuildError(f"{what}: no {self.code} words for '{text}': add a line to {self.where}")
+        return self.words[text]
+
+
+def parse_languages(art_dir):
+    folder = os.path.join(art_dir, "lang")
+    languages = []
+    for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+        code, ending = os.path.splitext(name)
+        if ending != ".txt":
+            continue
+        where = f"art/lang/{name}"
+        if not LANGUAGE_RE.match(code):
+            raise BuildError(f"{where}: a language file is named by its two-letter code, e.g. es.txt")
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            content = f.read()
+        voice, words = None, {}
+        for number, line in enumerate(content.splitlines(), 1):
+            if not line.strip() or line.startswith("#"):
+                continue
+            fields = line.split("\t")
+            if fields[0] == "voice" and len(fields) == 4 and fields[1] in ("espeak", "festival"):
+                voice = tuple(fields[1:])
+            elif len(fields) == 2 and fields[0] and fields[1]:
+                if fields[0] in words:
+                    raise BuildError(f"{where}:{number}: '{fields[0]}' given twice")
+                words[fields[0]] = fields[1]
+            else:
+                raise BuildError(f"{where}:{number}: expected 'English<TAB>words' or "
+                                 f"'voice<TAB>espeak|festival<TAB>VOICE<TAB>PACKAGE': {line}")
+        if not voice:
+            raise BuildError(f"{where}: no voice line")
+        languages.append(Language(code, where, voice, words, content))
+    return languages
+
+
+def filled_svg(art_dir, entry):
+    with open(os.path.join(art_dir, entry.source), encoding="utf-8") as f:
+        text = f.read()
+    return PLACEHOLDER_RE.sub(lambda m: entry.params.get(m.group(1), m.group(0)), text)
+
+
+def is_words(text):
+    """Whether a picture's text is words to translate: two letters or more (a sleeper's "z" and
+    numbers are the same in every language)."""
+    return len(re.findall(r"[A-Za-z]", text)) >= 2
+
+
+def language_changes(svg, language):
+    """Whether the picture reads differently in the language (a word it lacks counts: its build
+    then says so)."""
+    return any(is_words(m.group(2)) and language.words.get(m.group(2)) != m.group(2) for m in TEXT_RE.finditer(svg))
+
+
+def with_languages(art_dir, entries, is_voice):
+    """The manifest's entries, then each one's copy in every language: pictures with words and
+    voices (is_voice(entry))."""
+    out = list(entries)
+    for language in parse_languages(art_dir):
+        for entry in entries:
+            if entry.kind == "picture":
+                path = os.path.join(art_dir, entry.source)
+                wanted = os.path.isfile(path) and language_changes(filled_svg(art_dir, entry), language)
+            else:
+                wanted = entry.kind == "sound" and is_voice(entry)
+            if wanted:
+                copy = Entry(entry.kind, f"lang/{language.code}/{entry.output}", entry.source, entry.where,
+                             entry.width, entry.height, entry.params, entry.function)
+                copy.language = language
+                out.append(copy)
+    return out
+
+
+def is_voice_recipe(art_dir):
+    def check(entry):
+        try:
+            module = load_recipes(os.path.join(art_dir, entry.source))
+        except Exception:  # the entry's own build names what is wrong with its recipe file
+            return False
+        return getattr(getattr(module, entry.function, None), "sound_kind", None) == "voice"
+    return check
+
+
+_text_widths = {}
+_text_widths_lock = threading.Lock()
+
+
+def text_width(convert, text, what):
+    """How wide text is in the pictures' face, at 100 points (only the ratio of two widths is used)."""
+    with _text_widths_lock:
+        if text in _text_widths:
+            return _text_widths[text]
+    font = find_font(TEXT_FONT)
+    if not font:
+        raise BuildError(f"{what}: font file {TEXT_FONT} not found; install Debian package fonts-comic-neue")
+    width = int(run([convert, "-font", font, "-pointsize", "100", f"label:{text}", "-format", "%w", "info:"],
+                    what).stdout.strip())
+    with _text_widths_lock:
+        _text_widths[text] = width
+    return width
+
+
+# A language's words may take this much more room than the English ones before they are shrunk:
+# labels have some space around them, and shrinking every longer word made short labels tiny.
+ROOM_FOR_WORDS = 1.1
+
+
+def translate_svg(svg, language, convert, what):
+    """Every word of the picture in the language, shrunk where they are much wider than the English
+    so that they keep to the English words' room."""
+    def one(m):
+        head, text, tail = m.groups()
+        if not is_words(text):
+            return m.group(0)
+        words = language.translate(text, what)
+        size = FONT_SIZE_RE.search(head)
+        if size and words != text:
+            ratio = ROOM_FOR_WORDS * text_width(convert, text, what) / max(1, text_width(convert, words, what))
+            if ratio < 1:
+                head = FONT_SIZE_RE.sub(f'font-size="{float(size.group(1)) * ratio:.1f}"', head, count=1)
+        return head + words.replace("&", "&amp;").replace("<", "&lt;") + tail
+    return TEXT_RE.sub(one, svg)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -250,8 +392,9 @@ class Builder:
                 helpers = sorted(f for f in os.listdir(folder) if f.endswith(".py"))
                 content = digest(*[file_bytes(os.path.join(folder, f)) for f in helpers])
         params = sorted(entry.params.items())
+        words = entry.language.content if entry.language else ""
         return digest(self.tool_hash, entry.kind, entry.output, entry.width, entry.height,
-                      entry.function, params, content)
+                      entry.function, params, content, words)
 
     def build(self, entry, dest, scratch):
         return getattr(self, "build_" + entry.kind)(entry, dest, scratch)
@@ -270,6 +413,9 @@ class Builder:
                 print(f"warning: {entry.describe()}: parameter(s) {', '.join(unused)} not used by art/{entry.source}",
                       file=sys.stderr)
             text = PLACEHOLDER_RE.sub(lambda m: entry.params[m.group(1)], text)
+        if entry.language:
+            text = translate_svg(text, entry.language, self.convert, entry.describe())
+        if entry.params or entry.language or "{{" in text:
             # Sources are self-contained, so the filled-in copy may live anywhere.
             fd, svg_path = tempfile.mkstemp(suffix=".svg", dir=scratch)
             with os.fdopen(fd, "w", encoding="utf-8") as f:
@@ -337,6 +483,7 @@ class SoundContext:
         self.entry = entry
         self.scratch = scratch
         self.bitrate = 96  # kbit/s of the MP3; music asks for more
+        self.language = entry.language  # a voice recipe speaks in it (None: English)
         self._count = 0
         self._lock = threading.Lock()
 
@@ -415,6 +562,7 @@ def write_if_changed(path, text):
 
 def build_all(art_dir, out_dir, jobs, verbose=False):
     entries = parse_manifests(art_dir)
+    entries = with_languages(art_dir, entries, is_voice_recipe(art_dir))
     os.makedirs(out_dir, exist_ok=True)
     for leftover in os.listdir(out_dir):  # scratch folders of an interrupted build
         if leftover.startswith(".build-"):

@@ -4,7 +4,8 @@ and all the audio together no bigger than the budget.
 
     check_sounds.py --art ART_DIR --assets ASSET_ROOT
 
-Voices and loops are the recipes marked @voice and @loop in the recipe files. The MP3s are decoded
+Voices and loops are the recipes marked @voice and @loop in the recipe files; every language's
+voices (art/lang) are held to the same band as the English ones. The MP3s are decoded
 with lame, which honours its own gapless tag, so a loop is checked exactly as it was made.
 """
 import argparse
@@ -17,14 +18,14 @@ import tempfile
 import wave
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from build_assets import load_recipes, parse_manifests  # noqa: E402
+from build_assets import is_voice_recipe, load_recipes, parse_manifests, with_languages  # noqa: E402
 
 # All the audio the game ships, in bytes: at most one and a half times what it was before the
 # voices and the music were remade with Festival and FluidSynth (1 248 004 bytes).
 AUDIO_BUDGET = 1_872_006
-VOICE_PEAK_DB = (-6.5, -2.0)   # after MP3 encoding, which moves peaks a little
-VOICE_RMS_DB = (-21.0, -15.5)
-VOICE_RMS_SPREAD_DB = 3.5     # between the softest and the loudest voice
+VOICE_PEAK_DB = (-9.0, -2.0)   # after MP3 encoding, which moves peaks a little
+VOICE_RMS_DB = (-20.5, -16.5)
+VOICE_RMS_SPREAD_DB = 2.0     # between the softest and the loudest voice
 SEAM_WINDOW_SEC = 0.02
 
 
@@ -69,9 +70,10 @@ def seam_problem(channels, rate):
 
 
 def kinds(art_dir):
-    """(output, kind) of every sound entry, kind "voice", "loop" or None."""
+    """(output, kind) of every sound entry and of every language's copy of a voice, kind "voice",
+    "loop" or None."""
     out = []
-    for entry in parse_manifests(art_dir):
+    for entry in with_languages(art_dir, parse_manifests(art_dir), is_voice_recipe(art_dir)):
         if entry.kind != "sound":
             continue
         recipe = getattr(load_recipes(os.path.join(art_dir, entry.source)), entry.function, None)

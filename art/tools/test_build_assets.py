@@ -1,6 +1,7 @@
 """Cases of the asset pipeline on small made-up art folders (run: python3 -m unittest test_build_assets)."""
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
@@ -214,6 +215,40 @@ class Sounds(ArtFolder):
                       str(caught.exception))
         self.assertIn("tune.mp3: /no/such.sf2 not found: install Debian package fluid-soundfont-nope",
                       str(caught.exception))
+
+
+class Languages(ArtFolder):
+    def svg(self, words):
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">'
+                f'<rect width="40" height="20" fill="#fff"/><text x="2" y="15" font-size="12">{words}</text></svg>')
+
+    def test_pictures_with_words_get_a_copy_in_each_language_and_a_missing_word_is_named(self):
+        self.write("pics/hello.svg", self.svg("Hello"))
+        self.write("pics/sleep.svg", self.svg("z"))
+        self.write("pics/name.svg", self.svg("Tiny"))
+        self.manifest("hello.png 40x20 pics/hello.svg\nsleep.png 40x20 pics/sleep.svg\nname.png 40x20 pics/name.svg\n")
+        os.makedirs(os.path.join(self.art, "lang"))
+        self.write("lang/xx.txt", "# test\nvoice\tespeak\tes\tespeak-ng-data\nHello\tHolaholahola\nTiny\tTiny\n")
+        self.build()
+        made = sorted(os.listdir(os.path.join(self.out, "lang", "xx")))
+        self.assertEqual(made, ["hello.png"])  # no words, or the same words: no copy
+        self.assertIn("lang/xx/hello.png", [row[0] for row in self.index()])
+
+        self.write("lang/xx.txt", "voice\tespeak\tes\tespeak-ng-data\nTiny\tTiny\n")
+        with self.assertRaises(build_assets.BuildError) as caught:
+            self.build()
+        self.assertIn("lang/xx/hello.png: no xx words for 'Hello': add a line to art/lang/xx.txt",
+                      str(caught.exception))
+
+    def test_longer_words_shrink_to_about_the_room_of_the_english_ones(self):
+        language = build_assets.Language("xx", "art/lang/xx.txt", None, {"Go": "Gooooooooo", "Hello": "Hallo"}, "")
+        convert = build_assets.find_program("convert")
+        longer = build_assets.translate_svg('<text font-size="20.0">Go</text>', language, convert, "test")
+        size = float(re.search(r'font-size="([0-9.]+)"', longer).group(1))
+        self.assertLess(size, 10)
+        self.assertIn(">Gooooooooo<", longer)
+        self.assertEqual(build_assets.translate_svg('<text font-size="20">Hello</text>', language, convert, "test"),
+                         '<text font-size="20">Hallo</text>')
 
 
 class Check(unittest.TestCase):

@@ -64,6 +64,8 @@ bool parseOptions(int argc, const char* const* argv, RunOptions& out, std::strin
             if (!value(o.tracePath)) return false;
         } else if (arg == "--assets") {
             if (!value(o.assetsDir)) return false;
+        } else if (arg == "--lang") {
+            if (!value(o.language)) return false;
         } else if (arg == "--seed") {
             if (!value(v)) return false;
             uint64_t seed = 0;
@@ -127,7 +129,7 @@ std::string usageText(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--store FILE] [--seed N] [--start SCENE] [--script FILE]\n"
            "       [--snap SECONDS:FILE.png]... [--run-for SECONDS] [--trace FILE] [--ads none|sim]\n"
-           "       [--mute] [--no-links] [--assets DIR] [--window WxH]\n"
+           "       [--mute] [--no-links] [--assets DIR] [--window WxH] [--lang CODE]\n"
            "\n"
            "  --headless          no window: virtual time in 1/60 s steps, as fast as possible\n"
            "  --store FILE        the settings file (default: the user's data folder)\n"
@@ -144,6 +146,8 @@ std::string usageText(const std::string& program) {
            "  --no-links          logs links instead of opening them\n"
            "  --assets DIR        the asset folder (default: assets next to the program, or\n"
            "                      ../share/tiny-atelier from it once installed)\n"
+           "  --lang CODE         the language of the words and voices: en, es, fr, de, pt\n"
+           "                      (default: the desktop's locale; English when it is none of these)\n"
            "  --window WxH        the window's size in pixels (default: fits the screen)\n";
 }
 

@@ -2,7 +2,7 @@
 // The command line of the game binary:
 //   atelier [--headless] [--store FILE] [--seed N] [--start SCENE] [--script FILE]
 //           [--snap SECONDS:FILE.png]... [--run-for SECONDS] [--trace FILE] [--ads none|sim]
-//           [--mute] [--no-links] [--assets DIR] [--window WxH]
+//           [--mute] [--no-links] [--assets DIR] [--lang CODE] [--window WxH]
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +36,7 @@ struct RunOptions {
     bool mute = false;
     bool noLinks = false;
     std::string assetsDir;             // empty: "assets" next to the executable, else ../share/tiny-atelier
+    std::string language;              // empty: the desktop's locale; unknown ones are English
     std::optional<WindowSize> window;  // none: fits the screen in the canvas's proportions
     bool help = false;
 };

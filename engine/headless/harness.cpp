@@ -19,7 +19,8 @@ Harness::Harness(HarnessOptions options)
     : random(options.seed), calendar(options.today) {
     harnessTime = 0;
     std::string root = options.assetRoot.empty() ? ATELIER_ASSET_ROOT : options.assetRoot;
-    if (!options.textures) textures_ = std::make_unique<HeaderTextureSource>(root);
+    std::string language = chooseLanguage(root, options.language);
+    if (!options.textures) textures_ = std::make_unique<HeaderTextureSource>(root, language);
     if (!options.text) text_ = std::make_unique<ApproxTextRenderer>();
     Services s;
     s.settings = &settings;
@@ -33,7 +34,7 @@ Harness::Harness(HarnessOptions options)
     s.album = album_.get();
     s.textures = options.textures ? options.textures : textures_.get();
     s.text = options.text ? options.text : text_.get();
-    s.assets = AssetLocator(root);
+    s.assets = AssetLocator(root, language);
     director_ = std::make_unique<Director>(std::move(s));
     auto now = [] { return harnessTime; };
     audio.setClock(now);

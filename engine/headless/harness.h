@@ -26,6 +26,7 @@ struct HarnessOptions {
     // written before each photo call returns; empty: no album, so no camera buttons.
     std::string albumStore{};
     std::string albumCopies{};  // where the album saves copies; empty: it offers none
+    std::string language{};     // a code or locale, as `--lang` takes it; empty: English
 };
 
 class Harness {

@@ -90,7 +90,8 @@ int RecordingHost::count(std::string_view op, std::string_view arg) const {
     return n;
 }
 
-HeaderTextureSource::HeaderTextureSource(std::string assetRoot) : root_(std::move(assetRoot)) {
+HeaderTextureSource::HeaderTextureSource(std::string assetRoot, std::string language)
+    : root_(std::move(assetRoot)), language_(std::move(language)) {
     index_.load(root_.empty() ? "." : root_);
 }
 
@@ -99,7 +100,7 @@ const Texture* HeaderTextureSource::texture(std::string_view name) {
     if (it != cache_.end()) return &it->second;
     Texture t;
     t.name = name;
-    AssetLocator locator(root_);
+    AssetLocator locator(root_, language_);
     auto path = locator.resolve(name);
     // The index knows pictures by their path inside the root ("miniGame/x.png").
     std::string rel = path ? path->substr(root_.empty() ? 0 : root_.size() + 1) : std::string(name);

@@ -101,11 +101,12 @@ private:
 // Picture sizes from the generated asset set (the trim index, else PNG/JPG headers); no pixels.
 class HeaderTextureSource : public TextureSource {
 public:
-    explicit HeaderTextureSource(std::string assetRoot);
+    explicit HeaderTextureSource(std::string assetRoot, std::string language = {});
     const Texture* texture(std::string_view name) override;
 
 private:
     std::string root_;
+    std::string language_;
     AssetIndex index_;
     std::map<std::string, Texture, std::less<>> cache_;
 };

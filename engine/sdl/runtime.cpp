@@ -175,7 +175,7 @@ int Runtime::openSdl() {
 }
 
 void Runtime::openServices() {
-    AssetLocator assets(assetRoot_);
+    AssetLocator assets(assetRoot_, chooseLanguage(assetRoot_, options_.language.empty() ? localeLanguage() : options_.language));
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, canvas_);
     if (surface_) renderer_->setSoftwareTarget(surface_);
     if (window_) renderer_->setWindow(window_);

@@ -173,7 +173,7 @@ TEST(ScriptPlayer, DeliversInTimeOrderAndStopsAtQuit) {
 TEST(RunOptions, ReadsTheWholeCommandLine) {
     const char* argv[] = {"atelier", "--headless", "--store", "s.db", "--seed", "42", "--start", "Scene_Home",
                           "--script", "play.txt", "--snap", "0.5:a.png", "--snap", "2:b.png", "--run-for", "3.5",
-                          "--trace", "t.txt", "--ads", "sim", "--mute", "--no-links", "--assets", "art"};
+                          "--trace", "t.txt", "--ads", "sim", "--mute", "--no-links", "--assets", "art", "--lang", "pt_BR"};
     RunOptions o;
     std::string error;
     ASSERT_TRUE(parseOptions(std::size(argv), argv, o, error)) << error;
@@ -189,6 +189,7 @@ TEST(RunOptions, ReadsTheWholeCommandLine) {
     EXPECT_EQ(o.tracePath, "t.txt");
     EXPECT_EQ(o.ads, AdsMode::Sim);
     EXPECT_EQ(o.assetsDir, "art");
+    EXPECT_EQ(o.language, "pt_BR");
 
     const char* plain[] = {"atelier"};
     RunOptions d;

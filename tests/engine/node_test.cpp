@@ -170,6 +170,27 @@ void writeFile(const std::string& path, const std::string& bytes) {
     std::fclose(f);
 }
 
+TEST(Assets, ALanguagesCopiesComeFirstAndItsCodeIsReadFromALocale) {
+    namespace fs = std::filesystem;
+    fs::path root = fs::path(::testing::TempDir()) / "language_root";
+    fs::remove_all(root);
+    fs::create_directories(root / "lang/es/miniGame");
+    fs::create_directories(root / "miniGame");
+    for (const char* file : {"words.png", "plain.png", "miniGame/go.png", "lang/es/words.png", "lang/es/miniGame/go.png"})
+        writeFile((root / file).string(), "x");
+    AssetLocator spanish(root.string(), "es");
+    EXPECT_EQ(spanish.resolve("words"), (root / "lang/es/words.png").string());
+    EXPECT_EQ(spanish.resolve("go.png"), (root / "lang/es/miniGame/go.png").string());
+    EXPECT_EQ(spanish.resolve("plain.png"), (root / "plain.png").string());
+    EXPECT_EQ(AssetLocator(root.string()).resolve("words.png"), (root / "words.png").string());
+
+    const std::pair<const char*, const char*> asked[] = {
+        {"es", "es"}, {"es_ES.UTF-8", "es"}, {"ES-mx", "es"}, {"es:en", "es"}, {"de", ""},
+        {"en_US.UTF-8", ""}, {"C", ""}, {"POSIX", ""}, {"", ""}, {"../es", ""}};
+    for (auto [locale, code] : asked) EXPECT_EQ(chooseLanguage(root.string(), locale), code) << locale;
+    fs::remove_all(root);
+}
+
 TEST(Assets, DamagedPictureHeadersGiveNoSize) {
     const std::string signature("\x89PNG\r\n\x1a\n\0\0\0\x0d", 12);
     struct Case {
