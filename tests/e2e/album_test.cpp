@@ -232,7 +232,7 @@ TEST_F(AlbumE2E, InAWindowThePhotoIsStillTheWholeCanvas) {
     double sum = 0;
     for (size_t i = 0; i < window.rgba.size(); ++i)
         if (i % 4 != 3) sum += std::abs(int(window.rgba[i]) - int(headless.rgba[i]));
-    const double mean = sum / (window.rgba.size() / 4 * 3);
+    const double mean = sum / static_cast<double>(window.rgba.size() / 4 * 3);
     std::printf("window photo against the headless one: mean %.2f levels\n", mean);
     EXPECT_LE(mean, 3.0);
 }
