@@ -208,8 +208,12 @@ TEST_F(AlbumE2E, InAWindowThePhotoIsStillTheWholeCanvas) {
         if (window) args.insert(args.end(), {"--window", "360x616"});
         else args.insert(args.begin() + 1, "--headless");
         std::vector<std::string> env;
-        for (char** e = environ; *e; ++e)
-            if (!std::string_view(*e).starts_with("SDL_")) env.emplace_back(*e);
+        // Only the two drivers are ours to choose; the rest of SDL's settings (the sanitized preset's
+        // EGL one) stay as the test was given them.
+        for (char** e = environ; *e; ++e) {
+            std::string_view v(*e);
+            if (!v.starts_with("SDL_VIDEODRIVER=") && !v.starts_with("SDL_RENDER_DRIVER=")) env.emplace_back(*e);
+        }
         env.emplace_back("SDL_VIDEODRIVER=offscreen");
         env.emplace_back("SDL_RENDER_DRIVER=software");
         std::vector<char*> argv, envp;
