@@ -1,6 +1,7 @@
 #include "engine/album/album_store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -92,6 +93,11 @@ void AlbumStore::open(const std::string& storePath) {
         return;
     }
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'photos'", -1, &st,
+                           nullptr) == SQLITE_OK)
+        tableIsNew_ = sqlite3_step(st) != SQLITE_ROW;
+    sqlite3_finalize(st);
     if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL") ||
         !exec("CREATE TABLE IF NOT EXISTS photos(id INTEGER PRIMARY KEY, section INTEGER NOT NULL, "
               "taken_at INTEGER NOT NULL)")) {
@@ -101,7 +107,36 @@ void AlbumStore::open(const std::string& storePath) {
     }
 }
 
+// A store without a photo table beside whole photos is a store made anew (the old one was damaged
+// and moved aside, or deleted): its photos are the child's, not a crash's strays, so they get rows
+// again, dated by their files. A picture that does not read whole is left for the clean-up.
+void AlbumStore::adoptPictures() {
+    std::error_code ec;
+    int adopted = 0;
+    for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+        int64_t id = 0;
+        bool thumbnail = false;
+        if (!parseName(entry.path().filename().string(), id, thumbnail) || thumbnail) continue;
+        Image check;
+        std::string error;
+        if (!readPng(entry.path().string(), check, error)) continue;
+        struct stat info {};
+        const int64_t written = ::stat(entry.path().c_str(), &info) == 0 ? static_cast<int64_t>(info.st_mtime) : 0;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, "INSERT OR IGNORE INTO photos(id, section, taken_at) VALUES(?, ?, ?)", -1, &st,
+                               nullptr) == SQLITE_OK) {
+            sqlite3_bind_int64(st, 1, id);
+            sqlite3_bind_int(st, 2, kUnknownSection);
+            sqlite3_bind_int64(st, 3, written);
+            if (sqlite3_step(st) == SQLITE_DONE) ++adopted;
+        }
+        sqlite3_finalize(st);
+    }
+    if (adopted) std::fprintf(stderr, "album: the store is new; %d photo(s) found in %s are kept\n", adopted, folder_.c_str());
+}
+
 void AlbumStore::cleanUp() {
+    if (tableIsNew_) adoptPictures();
     std::set<int64_t> rows;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT id FROM photos", -1, &st, nullptr) == SQLITE_OK)

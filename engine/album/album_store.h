@@ -7,7 +7,8 @@
 // A photo is written crash-safe, on the worker: thumbnail and picture each to a temporary name,
 // flushed, renamed, and only then is the row committed. So a photo is in the album exactly when
 // its row is; opening the album cleans up what a crash left between the two (a picture without a
-// row, a row without a picture, a temporary file), with one line on stderr.
+// row, a row without a picture, a temporary file), with one line on stderr. A store made anew (no
+// photo table yet) takes the whole pictures it finds as its own instead.
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -29,6 +30,7 @@ struct AlbumStoreOptions {
 class AlbumStore final : public Album {
 public:
     static constexpr int kThumbnailDivisor = 4;  // a thumbnail is a quarter of the photo's width
+    static constexpr int32_t kUnknownSection = -1;  // a photo found again, without its row
 
     AlbumStore(const std::string& storePath, AlbumStoreOptions options = {});
     ~AlbumStore() override;  // photos still on their way are finished first
@@ -51,6 +53,7 @@ public:
 private:
     void open(const std::string& storePath);
     void cleanUp();
+    void adoptPictures();
     void write(int64_t id, const Image& picture, int32_t section, int64_t takenAt);
     bool exec(const char* sql);
 
@@ -58,6 +61,7 @@ private:
     std::string folder_;
     std::mutex dbMutex_;  // the connection is used from the worker and the main thread
     sqlite3* db_ = nullptr;
+    bool tableIsNew_ = false;  // the store had no photo table when it was opened
     int64_t nextId_ = 1;
     int kept_ = 0;                   // rows, plus photos handed to the worker
     std::atomic<int> failedWrites_{0};

@@ -156,6 +156,30 @@ TEST_F(AlbumStoreTest, WhatACrashLeftIsCleanedUpWithOneLine) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "nothing to clean: nothing said";
 }
 
+// The settings file was damaged and moved aside, or deleted: the photos beside it stay the child's.
+TEST_F(AlbumStoreTest, AStoreMadeAnewKeepsThePhotosItFinds) {
+    {
+        AlbumStore album(store.string(), inlineWrites());
+        album.add(picture(1), 2);
+        album.add(picture(2), 3);
+    }
+    fs::remove(store);
+    fs::remove(dir / "settings.db-wal");
+    fs::remove(dir / "settings.db-shm");
+    std::ofstream(dir / "album" / "photo-7.png") << "not whole";
+    testing::internal::CaptureStderr();
+    AlbumStore album(store.string(), inlineWrites());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("2 photo(s) found"), std::string::npos) << said;
+    auto photos = album.photos();
+    ASSERT_EQ(photos.size(), 2u);
+    EXPECT_EQ(photos[0].section, AlbumStore::kUnknownSection);
+    EXPECT_GT(photos[0].takenAt, 0);
+    EXPECT_FALSE(fs::exists(dir / "album" / "photo-7.png")) << "a broken picture is still cleaned";
+    EXPECT_TRUE(album.add(picture(3), 1));
+    EXPECT_EQ(album.photos()[0].id, 3) << "new ids after the kept ones";
+}
+
 TEST_F(AlbumStoreTest, AFailedWriteLeavesNoTraceAndFreesItsPlace) {
     AlbumStore album(store.string(), inlineWrites());
     // The picture's temporary name is taken by a folder: its write fails, whoever runs this.
