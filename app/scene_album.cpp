@@ -13,6 +13,7 @@
 #include "engine/core/sprite.h"
 #include "engine/core/texture.h"
 #include "engine/services/audio.h"
+#include "kit/words.h"
 
 using namespace engine;
 
@@ -64,6 +65,18 @@ constexpr Point kSavedLineAt{320, 170};
 constexpr float kSavedLineSize = 20;
 constexpr float kSavedLineSec = 4.0f;
 constexpr Color4 kSavedBand{255, 255, 255, 220};
+// The line a grown-up reads after saving, in the game's language: the words, then the place.
+struct SavedWords {
+    std::string_view language;  // "" is English
+    std::string_view saved, notSaved;
+};
+constexpr SavedWords kSavedWords[] = {
+    {"", "Photo saved to ", "The photo could not be saved: "},
+    {"es", "Foto guardada en ", "No se pudo guardar la foto: "},
+    {"fr", "Photo enregistrée dans ", "La photo n'a pas pu être enregistrée : "},
+    {"de", "Foto gespeichert in ", "Das Foto konnte nicht gespeichert werden: "},
+    {"pt", "Foto salva em ", "Não foi possível salvar a foto: "},
+};
 
 std::unique_ptr<MenuItemImage> button(const Button& b, MenuCallback callback) {
     auto item = MenuItemImage::create(b.normal, b.pressed, std::move(callback));
@@ -262,9 +275,12 @@ void Scene_Album::saveShown() {
     if (!album_ || shownId_ < 0) return;
     std::string error;
     const std::string where = album_->exportCopy(shownId_, error);
-    const std::string line = where.empty() ? "The photo could not be saved: " + error : "Photo saved to " + where;
-    std::fprintf(stderr, "album: %s\n", line.c_str());
-    savedLine_->setString(line);
+    const SavedWords& words = wordsFor(kSavedWords);
+    // stderr keeps English, as every line of the program's own does.
+    const std::string logged = where.empty() ? std::string(kSavedWords[0].notSaved) + error
+                                             : std::string(kSavedWords[0].saved) + where;
+    std::fprintf(stderr, "album: %s\n", logged.c_str());
+    savedLine_->setString(where.empty() ? std::string(words.notSaved) + error : std::string(words.saved) + where);
     Node* band = savedLine_->parent();
     band->setVisible(true);
     viewer_->stopAllActions();

@@ -8,6 +8,7 @@
 #include "engine/services/audio.h"
 #include "engine/services/host.h"
 #include "engine/services/random.h"
+#include "kit/words.h"
 
 using namespace engine;
 
@@ -21,7 +22,6 @@ constexpr float kCardInSec = 0.25f;
 
 // Text: who it is for, then the question, in the game's marker font.
 constexpr std::string_view kFont = "f_MarkerFelt.ttf";
-constexpr std::string_view kForGrownUps = "For grown-ups";
 constexpr Point kForGrownUpsAt{320, 712};
 constexpr float kForGrownUpsSize = 36;
 constexpr Point kQuestionAt{320, 656};
@@ -47,8 +47,21 @@ constexpr Point kCloseAt{566, 880};
 
 // Factors 4..9, so every answer has two digits and a guess has one chance in a hundred.
 constexpr int kLowestFactor = 4, kFactorCount = 6;
-constexpr std::string_view kNumberWords[10] = {"zero", "one", "two",   "three", "four",
-                                               "five", "six", "seven", "eight", "nine"};
+
+// The card's words in the game's languages: the grown-up reads them in their own.
+struct GateWords {
+    std::string_view language;  // as the asset locator names it; "" is English
+    std::string_view forGrownUps;
+    std::string_view before, between, after;  // before + first + between + second + after
+    std::array<std::string_view, kFactorCount> factors;  // four .. nine
+};
+constexpr GateWords kGateWords[] = {
+    {"", "For grown-ups", "What is ", " times ", "?", {"four", "five", "six", "seven", "eight", "nine"}},
+    {"es", "Para adultos", "¿Cuánto es ", " por ", "?", {"cuatro", "cinco", "seis", "siete", "ocho", "nueve"}},
+    {"fr", "Pour les grands", "Combien font ", " fois ", " ?", {"quatre", "cinq", "six", "sept", "huit", "neuf"}},
+    {"de", "Für Erwachsene", "Wie viel ist ", " mal ", "?", {"vier", "fünf", "sechs", "sieben", "acht", "neun"}},
+    {"pt", "Para adultos", "Quanto é ", " vezes ", "?", {"quatro", "cinco", "seis", "sete", "oito", "nove"}},
+};
 
 constexpr std::string_view kClick = "m_click.mp3";
 constexpr std::string_view kWrong = "m_wrong.mp3";
@@ -88,13 +101,16 @@ bool ParentalGate::init() {
     if (!Layer::init()) return false;
     first_ = kLowestFactor + engine::random().rand() % kFactorCount;
     second_ = kLowestFactor + engine::random().rand() % kFactorCount;
-    question_ = "What is " + std::string(kNumberWords[first_]) + " times " + std::string(kNumberWords[second_]) + "?";
+    const GateWords& words = wordsFor(kGateWords);
+    question_.append(words.before).append(words.factors[static_cast<size_t>(first_ - kLowestFactor)]);
+    question_.append(words.between).append(words.factors[static_cast<size_t>(second_ - kLowestFactor)]);
+    question_.append(words.after);
 
     addChild(ColorRect::create(kVeil, {kCanvasWidth, kCanvasHeight}));
     auto card = Sprite::create(kCard);
     card->setPosition(kCardAt);
     card_ = addChild(std::move(card), 1);
-    addChild(text(kForGrownUps, kForGrownUpsSize, kAccent, kForGrownUpsAt), 2);
+    addChild(text(words.forGrownUps, kForGrownUpsSize, kAccent, kForGrownUpsAt), 2);
     addChild(text(question_, kQuestionSize, kInk, kQuestionAt), 2);
     for (int i = 0; i < kDigits; ++i) {
         auto slot = Sprite::create(kSlot);

@@ -101,6 +101,25 @@ TEST_F(GateTest, TheQuestionIsAMultiplicationInWordsWithATwoDigitAnswer) {
     }
 }
 
+TEST(GateWords, TheGrownUpReadsTheQuestionInTheGamesLanguage) {
+    struct Case {
+        const char* language;
+        const char* starts;
+    };
+    const Case cases[] = {{"fr", "Combien font "}, {"de_AT.UTF-8", "Wie viel ist "}, {"pt-BR", "Quanto é "},
+                          {"es", "¿Cuánto es "}, {"xx", "What is "}, {"", "What is "}};
+    for (const Case& c : cases) {
+        Harness h(engine::headless::HarnessOptions{.language = c.language});
+        h.run(Scene_Home::createScene());
+        askGrownUp([] {});
+        ParentalGate* gate = gate_driver::openGate(h);
+        ASSERT_NE(gate, nullptr) << c.language;
+        EXPECT_EQ(gate->question().rfind(c.starts, 0), 0u) << c.language << ": " << gate->question();
+        gate_driver::typeAnswer(h, *gate, gate->answer());
+        EXPECT_EQ(h.host.gates.back(), "passed") << "the same keys in every language";
+    }
+}
+
 // A child tapping anywhere, as fast as she likes, until the card goes away.
 TEST_F(GateTest, RandomTappingPassesAtMostTwoTimesInAHundred) {
     startHome();
