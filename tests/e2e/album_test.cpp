@@ -134,11 +134,23 @@ TEST_F(AlbumE2E, APhotoTakenIsInTheAlbumAfterARestartPixelForPixel) {
     EXPECT_EQ(shown.outside, 0) << "the album shows the photo pixel for pixel";
 }
 
-// Runs the binary and kills it after `killAfter`; true when it was still running then.
-bool runAndKill(const std::vector<std::string>& args, std::chrono::milliseconds killAfter, const fs::path& errors) {
-    std::vector<std::string> a = args;
+// Whether the trace so far shows the camera at work (a shutter, or a full album's shake).
+bool cameraAtWork(const fs::path& trace) {
+    std::ifstream in(trace);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.find("m_shutter.mp3") != std::string::npos || line.find("m_album_full.mp3") != std::string::npos)
+            return true;
+    return false;
+}
+
+// Runs the binary, waits (as long as a slow machine needs) until it takes photos, lets it go on
+// for `thenFor`, and kills it; true when it was still running then.
+bool runAndKill(std::vector<std::string> args, const fs::path& trace, std::chrono::milliseconds thenFor,
+                const fs::path& errors) {
+    args.insert(args.end(), {"--trace", trace.string()});
     std::vector<char*> argv;
-    for (auto& s : a) argv.push_back(s.data());
+    for (auto& s : args) argv.push_back(s.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -147,7 +159,10 @@ bool runAndKill(const std::vector<std::string>& args, std::chrono::milliseconds 
     const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     if (!spawned) return false;
-    std::this_thread::sleep_for(killAfter);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!cameraAtWork(trace) && std::chrono::steady_clock::now() < giveUp && waitpid(pid, nullptr, WNOHANG) == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::sleep_for(thenFor);
     const bool running = kill(pid, SIGKILL) == 0;
     int status = 0;
     waitpid(pid, &status, 0);
@@ -163,10 +178,11 @@ TEST_F(AlbumE2E, KilledWhileTakingPhotosItLeavesNoHalfPhotoAndNoStrayRow) {
                                            "--script", (dir / "script.txt").string(), "--seed", "1", "--mute",
                                            "--start", "Scene_Shoes_Decoration", "--run-for", "120"};
     std::mt19937 rng(13);
-    std::uniform_int_distribution<int> delayMs(150, 1500);
+    std::uniform_int_distribution<int> delayMs(0, 800);
     int killed = 0;
     for (int round = 0; round < 6; ++round) {
-        killed += runAndKill(args, std::chrono::milliseconds(delayMs(rng)), dir / "errors.txt");
+        const fs::path trace = dir / ("trace-" + std::to_string(round) + ".txt");
+        killed += runAndKill(args, trace, std::chrono::milliseconds(delayMs(rng)), dir / "errors.txt");
 
         // What the kill left: every row's picture and thumbnail whole, whatever else lies there.
         for (long long id : rows()) {
@@ -192,6 +208,10 @@ TEST_F(AlbumE2E, KilledWhileTakingPhotosItLeavesNoHalfPhotoAndNoStrayRow) {
     }
     const std::vector<long long> kept = rows();
     EXPECT_EQ(std::set<long long>(kept.begin(), kept.end()), files);
+    int cleanUps = 0;
+    std::ifstream said(dir / "errors.txt");
+    for (std::string line; std::getline(said, line);) cleanUps += line.find("cleaned up") != std::string::npos;
+    std::printf("%d kills, %zu photos kept, %d start-ups cleaned up after a kill\n", killed, kept.size(), cleanUps);
     EXPECT_FALSE(kept.empty()) << "some photos were taken before the kills";
 }
 
