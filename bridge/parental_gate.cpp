@@ -39,6 +39,8 @@ constexpr float kKeyScale = 0.85f;
 constexpr float kKeyRowY[2] = {430, 318};
 constexpr float kKeyFirstX = 112, kKeyStepX = 104;
 constexpr float kKeyDigitSize = 46;
+constexpr float kKeyDigitLift = 4;  // the key's face is above its shadow
+constexpr float kPressedDrop = 4;   // the pressed picture is drawn this much lower
 constexpr int kKeyOrder[ParentalGate::kKeys] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
 
 constexpr std::string_view kClose = "c_btn_store_3.png";
@@ -124,8 +126,14 @@ bool ParentalGate::init() {
         auto key = MenuItemImage::create(kKey, kKeyPressed, [this, digit](Node*) { press(digit); });
         key->setPosition(keyPointOf(digit));
         key->setScale(kKeyScale);
+        // The digit sits on each picture of the key, so it goes down with the pressed one.
+        for (Sprite* face : {key->normalImage(), key->pressedImage()}) {
+            const Size size = face->contentSize();
+            const float dy = face == key->pressedImage() ? kPressedDrop : 0;
+            face->addChild(text(std::to_string(digit), kKeyDigitSize, Color3{255, 255, 255},
+                                {size.width / 2, size.height / 2 + kKeyDigitLift - dy}));
+        }
         keys_[digit] = menu->addItem(std::move(key));
-        addChild(text(std::to_string(digit), kKeyDigitSize, Color3{255, 255, 255}, keyPointOf(digit)), 3);
     }
     auto close = MenuItemImage::create(kClose, kClosePressed, [this](Node*) {
         audio().playEffect(kClick);
