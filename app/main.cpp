@@ -10,6 +10,9 @@
 #include "engine/services/host.h"
 #include "kit/keys.h"
 #include "kit/music_state.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/web/browser_loop.h"
+#endif
 
 namespace {
 
@@ -76,7 +79,14 @@ int main(int argc, char** argv) {
     AtelierApp app;
     engine::sdl::Runtime runtime(options);
     runtime.setStoredValueRules(keys::storedValueRules());
+#ifdef __EMSCRIPTEN__
+    engine::web::prepareRuntime(runtime);
+#endif
     if (int status = runtime.start()) return status;
     app.didFinishLaunching(runtime, options.startScene);
+#ifdef __EMSCRIPTEN__
+    return engine::web::runInBrowser(runtime);
+#else
     return runtime.run();
+#endif
 }

@@ -50,6 +50,10 @@ void DesktopHost::openUrl(std::string_view url) {
         std::fprintf(stderr, "link not opened (--no-links): %s\n", link.c_str());
         return;
     }
+    if (options_.openLink) {
+        if (!options_.openLink(link)) std::fprintf(stderr, "link could not be opened: %s\n", link.c_str());
+        return;
+    }
     // SDL hands the link to the system's opener as one argument; no shell sees it.
     if (SDL_OpenURL(link.c_str()) != 0) std::fprintf(stderr, "link could not be opened: %s (%s)\n", link.c_str(), SDL_GetError());
 }

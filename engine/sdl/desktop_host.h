@@ -2,6 +2,7 @@
 // The host on a desktop: store links through the system's browser (checked first, never through
 // a shell) and a simulated advertisement and rewarded-video service. A shown ad or video is a
 // full-screen card; while it is up the game is in the background, as on a phone.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@ struct DesktopHostOptions {
     bool simulateAds = false;  // false: no ads and no videos, only the trace sees them
     bool openLinks = true;     // false: links are logged, not opened
     std::string cardFont = "Arial";
+    // Opens a link that passed the allow-list; false when it could not. Empty: SDL's opener.
+    std::function<bool(const std::string& url)> openLink;
 };
 
 class DesktopHost final : public Host {

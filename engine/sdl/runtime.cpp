@@ -185,6 +185,7 @@ void Runtime::openServices() {
     DesktopHostOptions hostOptions;
     hostOptions.simulateAds = options_.ads == automation::AdsMode::Sim;
     hostOptions.openLinks = !options_.noLinks;
+    hostOptions.openLink = platform_.openLink;
     desktopHost_ = std::make_unique<DesktopHost>(hostOptions, text_.get());
     const std::string storePath = options_.storePath.empty() ? SqliteSettings::defaultStorePath() : options_.storePath;
     SqliteSettingsOptions storeOptions;
@@ -198,13 +199,15 @@ void Runtime::openServices() {
     random_ = std::make_unique<Random>(seed);
     calendar_ = std::make_unique<SystemCalendar>();
 
-    services_.settings = store_.get();
+    if (platform_.wrapStore) platformStore_ = platform_.wrapStore(*store_);
+    Settings& store = platformStore_ ? *platformStore_ : *store_;
+    services_.settings = &store;
     services_.audio = audio_.get();
     services_.host = desktopHost_.get();
     if (trace_) {
         tracedAudio_ = std::make_unique<automation::TracingAudio>(*audio_, *trace_);
         tracedHost_ = std::make_unique<automation::TracingHost>(*desktopHost_, *trace_);
-        tracedSettings_ = std::make_unique<automation::TracingSettings>(*store_, *trace_);
+        tracedSettings_ = std::make_unique<automation::TracingSettings>(store, *trace_);
         services_.settings = tracedSettings_.get();
         services_.audio = tracedAudio_.get();
         services_.host = tracedHost_.get();
@@ -240,27 +243,30 @@ int Runtime::runHeadless() {
 }
 
 int Runtime::runWindow() {
-    const double ticksPerSec = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double pending = 0;
-    while (!finished_) {
-        pollEvents();
-        Uint64 now = SDL_GetPerformanceCounter();
-        pending += std::min(static_cast<double>(now - last) / ticksPerSec, kMaxFrameSec);
-        last = now;
-        int steps = 0;
-        while (pending + kDueSlackSec >= frameSec_ && steps < kMaxStepsPerFrame && !finished_) {
-            advance();
-            pending -= frameSec_;
-            ++steps;
-        }
-        if (steps == kMaxStepsPerFrame) pending = 0;  // behind: drop the rest rather than spiral
-        drawFrame();
-        SDL_RenderPresent(sdlRenderer_);
-        // A hidden window's present may not wait for the screen.
-        if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) SDL_Delay(15);
+    while (frame()) {
     }
     return 0;
+}
+
+bool Runtime::frame() {
+    if (finished_) return false;
+    pollEvents();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (lastTick_ != 0)
+        pendingSec_ += std::min(static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency()), kMaxFrameSec);
+    lastTick_ = now;
+    int steps = 0;
+    while (pendingSec_ + kDueSlackSec >= frameSec_ && steps < kMaxStepsPerFrame && !finished_) {
+        advance();
+        pendingSec_ -= frameSec_;
+        ++steps;
+    }
+    if (steps == kMaxStepsPerFrame) pendingSec_ = 0;  // behind: drop the rest rather than spiral
+    drawFrame();
+    SDL_RenderPresent(sdlRenderer_);
+    // A hidden window's present may not wait for the screen.
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) SDL_Delay(15);
+    return !finished_;
 }
 
 // One frame at now_: script events due, snapshots due, the end, then one step of time.
@@ -386,9 +392,14 @@ void Runtime::pollEvents() {
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
+                        if (platform_.focusLossIsBackground) enterBackground();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        if (platform_.focusLossIsBackground && !(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED))
+                            enterForeground();
+                        break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_HIDDEN: enterBackground(); break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_SHOWN:
                         if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED)) enterForeground();
@@ -432,6 +443,8 @@ void Runtime::enterBackground() {
 
 void Runtime::enterForeground() {
     lifecycleBackground_ = false;
+    lastTick_ = 0;  // the time away is not caught up
+    pendingSec_ = 0;
     syncBackground();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/automation/automation_script.h"
 #include "engine/core/director.h"
 #include "engine/services/settings.h"
+#include "engine/sdl/runtime_platform.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -41,6 +42,8 @@ public:
     // The game's domain of each stored key, for the store to repair what it loads (before start).
     void setStoredValueRules(std::vector<SettingRule> rules) { storedValueRules_ = std::move(rules); }
 
+    // What differs on this platform; set before start().
+    void setPlatform(RuntimePlatform platform) { platform_ = std::move(platform); }
     // Reads the script, opens the store, SDL, the window or surface and the services. Returns 0,
     // or the exit status after saying on stderr what is wrong (2: bad input, 1: cannot run).
     int start();
@@ -53,6 +56,12 @@ public:
 
     // Runs until the window closes, the game ends, the script quits or --run-for is reached.
     int run();
+    // One turn of the window loop (events, the steps of time due, a drawn and presented frame),
+    // for a platform that drives the loop itself; false once the game is over.
+    bool frame();
+    // The platform's own page or app life; the time spent in the background is not caught up.
+    void enterBackground() override;
+    void enterForeground() override;
 
 private:
     int openSdl();
@@ -74,13 +83,12 @@ private:
     void touchUp(Point p) override;
     void backKey() override;
     void report(const std::string& text) override;
-    void enterBackground() override;
-    void enterForeground() override;
     void snap(const std::string& file) override;
     void quit() override { finished_ = true; }
 
     automation::RunOptions options_;
     std::vector<SettingRule> storedValueRules_;
+    RuntimePlatform platform_;
     std::string title_;
     std::string assetRoot_;
     Size canvas_{kCanvasWidth, kCanvasHeight};
@@ -102,6 +110,7 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<DesktopHost> desktopHost_;
     std::unique_ptr<Settings> store_;
+    std::unique_ptr<Settings> platformStore_;  // around store_, when the platform wraps it
     std::unique_ptr<Album> album_;
     std::unique_ptr<SdlCamera> camera_;
     std::unique_ptr<Random> random_;
@@ -116,6 +125,8 @@ private:
     int64_t frames_ = 0;       // frames stepped since start-up
     double now_ = 0;           // virtual seconds since start-up: frames_ * frameSec_
     double pausedSec_ = 0;     // of which the director spent in the background
+    uint64_t lastTick_ = 0;    // performance counter at the last frame(), 0: none yet
+    double pendingSec_ = 0;    // wall time not yet stepped
     bool lifecycleBackground_ = false;
     bool finished_ = false;
     bool mouseDown_ = false;

@@ -1,0 +1,24 @@
+#pragma once
+// Where the platform around the runtime differs from a desktop's. A desktop leaves all of it as
+// it is; a browser keeps the store in its own storage, opens links in a new tab, and takes a page
+// losing focus for nothing (only a hidden page is in the background).
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Settings;
+}
+
+namespace engine::sdl {
+
+struct RuntimePlatform {
+    // The store the game sees, around the real one; empty: the real one itself.
+    std::function<std::unique_ptr<Settings>(Settings& store)> wrapStore;
+    // Opens a link the host's allow-list passed; false when it could not. Empty: SDL's opener.
+    std::function<bool(const std::string& url)> openLink;
+    // Whether a window losing focus sends the game to the background.
+    bool focusLossIsBackground = true;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,148 @@
+'use strict';
+// The page around the game: fits the stage to the screen, lets one tab play at a time, shows the
+// game's own loading bar while the game downloads, starts it with the page's address options
+// (?trace, ?seed=N, ?start=SCENE), unlocks sound on the first touch, and shows the "play again"
+// screen once the game has ended. The game's side of the page is pre.js, inside the module.
+(function () {
+  const VERSION = '@VERSION@';
+  const CANVAS_W = 640, CANVAS_H = 1096;
+  const stage = document.getElementById('stage');
+  const canvas = document.getElementById('canvas');
+  const screens = {
+    loading: document.getElementById('loading'),
+    elsewhere: document.getElementById('elsewhere'),
+    again: document.getElementById('again'),
+  };
+  const bar = screens.loading.querySelector('.bar');
+
+  function log(text) { console.log('atelier: ' + text); }
+
+  // The canvas is always laid out (the game reads its size); the other screens cover it.
+  function show(name) {
+    for (const [key, el] of Object.entries(screens)) el.hidden = key !== name;
+  }
+
+  // The largest box of the canvas's shape that fits the viewport, in whole CSS pixels; SDL reads
+  // the canvas's CSS size and backs it with as many pixels as the screen has (sharp on high-DPI).
+  function fit() {
+    const vw = window.innerWidth, vh = window.innerHeight;
+    let w = Math.floor(Math.min(vw, vh * CANVAS_W / CANVAS_H));
+    let h = Math.floor(w * CANVAS_H / CANVAS_W);
+    if (h > vh) { h = Math.floor(vh); w = Math.floor(h * CANVAS_W / CANVAS_H); }
+    stage.style.width = w + 'px';
+    stage.style.height = h + 'px';
+  }
+  // Registered before the game's own resize handler, so that one sees the new size.
+  window.addEventListener('resize', fit);
+  fit();
+
+  function setProgress(fraction) {
+    const shown = Math.max(0, Math.min(1, fraction));
+    bar.style.clipPath = 'inset(0 ' + ((1 - shown) * 100).toFixed(2) + '% 0 0)';
+  }
+
+  // Only what the address may ask for reaches the game's command line, each part checked.
+  function gameArguments() {
+    const params = new URLSearchParams(location.search);
+    const args = ['--store', '/persist/settings.db', '--ads', 'none'];
+    if (params.has('trace')) args.push('--trace', '/dev/atelier-trace');
+    const seed = params.get('seed');
+    if (seed !== null) {
+      if (/^[0-9]{1,18}$/.test(seed)) args.push('--seed', seed);
+      else log('?seed must be a whole number; ignored');
+    }
+    const start = params.get('start');
+    if (start !== null) {
+      if (/^[A-Za-z0-9_]{1,64}$/.test(start)) args.push('--start', start);
+      else log('?start must name a screen; ignored');
+    }
+    return args;
+  }
+
+  // Browsers start sound only from a touch, a click or a key: the first one starts it. Until then
+  // the sound engine is held still, so nothing that should play is lost, the music included.
+  function audioContext() { return window.Module && Module.SDL2 && Module.SDL2.audioContext; }
+  let gameOver = false;
+  function unlockSound() {
+    const ctx = audioContext();
+    if (ctx && ctx.state === 'suspended' && !document.hidden && !gameOver) ctx.resume();
+  }
+  for (const type of ['touchend', 'pointerup', 'mouseup', 'keydown', 'keyup'])
+    document.addEventListener(type, unlockSound, true);
+  // A hidden page is the background: its sound stops with the game and comes back with it.
+  document.addEventListener('visibilitychange', function () {
+    const ctx = audioContext();
+    if (!ctx) return;
+    if (document.hidden) ctx.suspend();
+    else unlockSound();
+  });
+  document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  document.addEventListener('gesturestart', function (e) { e.preventDefault(); });
+
+  function startGame() {
+    show('loading');
+    setProgress(0);
+    window.Module = {
+      canvas: canvas,
+      arguments: gameArguments(),
+      locateFile: function (path) { return path + '?v=' + VERSION; },
+      print: function (text) { console.log(text); },
+      printErr: function (text) { console.warn(text); },
+      // The package loader reports "Downloading data... (loaded/total)".
+      setStatus: function (text) {
+        const m = /\((\d+)\/(\d+)\)/.exec(text || '');
+        if (m && Number(m[2]) > 0) setProgress(0.95 * Number(m[1]) / Number(m[2]));
+      },
+      // Just before the game's first scene: the canvas takes over.
+      onRuntimeInitialized: function () { setProgress(1); show('game'); canvas.focus(); },
+      onGameOver: function () {
+        gameOver = true;
+        const ctx = audioContext();
+        if (ctx) ctx.suspend();
+        show('again');
+      },
+      onAbort: function (what) { log('the game stopped: ' + what); },
+    };
+    const script = document.createElement('script');
+    script.src = 'atelier.js?v=' + VERSION;
+    document.body.appendChild(script);
+  }
+
+  // Play again: the game starts over from its title, once the last progress is safely stored.
+  screens.again.querySelector('button').addEventListener('click', function () {
+    const store = window.Module && Module.atelierPage;
+    const restart = function () { location.reload(); };
+    if (store) store.whenStored(restart);
+    else restart();
+  });
+
+  // One tab plays; another waits, saying so, and starts when the first one closes. Two games on
+  // one store would each write back their own progress over the other's.
+  function playWhenFree() {
+    if (!navigator.locks) {
+      log('this browser cannot tell other tabs of the game apart (no Web Locks here: not a secure address?); playing');
+      startGame();
+      return;
+    }
+    const forever = new Promise(function () {});
+    navigator.locks.request('tiny-atelier-play', { ifAvailable: true }, function (lock) {
+      if (lock) {
+        startGame();
+        return forever;
+      }
+      show('elsewhere');
+      log('the game is open in another tab; waiting for it to close');
+      return navigator.locks.request('tiny-atelier-play', function () {
+        startGame();
+        return forever;
+      });
+    });
+  }
+
+  // Offline after one visit, and installable (manifest.webmanifest).
+  if ('serviceWorker' in navigator) {
+    navigator.serviceWorker.register('sw.js').catch(function (e) { log('offline play is not available: ' + e); });
+  }
+  if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+  playWhenFree();
+})();

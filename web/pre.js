@@ -1,0 +1,138 @@
+// The game's side of the page, run inside the module before main(): the store in the browser's
+// persistent storage, the trace on the console, and the hooks the C++ platform layer calls
+// (engine/web). page.js sets up Module before this runs.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  // SDL's video driver here is the browser's; the runtime asks for one by name.
+  ENV.SDL_VIDEODRIVER = 'emscripten';
+  atelierStore.mount();
+  atelierTrace.install();
+});
+
+// --trace /dev/atelier-trace: each line on the console as "atelier-trace <line>", at once.
+var atelierTrace = {
+  install: function () {
+    var pending = [];
+    var device = FS.makedev(64, 0);
+    FS.registerDevice(device, {
+      open: function () {},
+      close: function () {},
+      read: function () { return 0; },
+      write: function (stream, buffer, offset, length) {
+        for (var i = 0; i < length; ++i) {
+          var c = buffer[offset + i];
+          if (c === 10) {
+            console.log('atelier-trace ' + UTF8ArrayToString(pending, 0));
+            pending = [];
+          } else {
+            pending.push(c);
+          }
+        }
+        return length;
+      },
+    });
+    FS.mkdev('/dev/atelier-trace', device);
+  },
+};
+
+// The SQLite store lives in memory (MEMFS) under /persist, mirrored in IndexedDB (IDBFS): loaded
+// before the game starts, written back after each commit. One write-back runs at a time; commits
+// made meanwhile are all carried by the next one. Where the browser refuses its storage (private
+// modes, quotas) the game plays from memory and says so once.
+var atelierStore = {
+  refused: false,
+  said: false,
+  running: false,
+  queued: false,
+  waiting: [],
+
+  refuse: function (why) {
+    if (!this.said) console.log('atelier: the browser refuses storage (' + why + '); playing from memory, progress lasts for this visit only');
+    this.said = true;
+  },
+
+  // Every load and write-back holds the store lock, so a tab taking over from one that just
+  // closed reads what that one last wrote.
+  locked: function (work) {
+    if (!navigator.locks) return work(function () {});
+    navigator.locks.request('tiny-atelier-store', function () {
+      return new Promise(function (release) { work(release); });
+    }).catch(function () {});
+  },
+
+  mount: function () {
+    var self = this;
+    FS.mkdir('/persist');
+    try {
+      FS.mount(IDBFS, {}, '/persist');
+    } catch (e) {
+      self.refused = true;
+      self.refuse(e);
+      return;
+    }
+    addRunDependency('atelier-store');
+    self.locked(function (release) {
+      try {
+        FS.syncfs(true, function (err) {
+          if (err) {
+            self.refused = true;
+            self.refuse(err);
+          }
+          release();
+          removeRunDependency('atelier-store');
+        });
+      } catch (e) {
+        self.refused = true;
+        self.refuse(e);
+        release();
+        removeRunDependency('atelier-store');
+      }
+    });
+  },
+
+  writeBack: function () {
+    var self = this;
+    if (self.refused) return;
+    if (self.running) {
+      self.queued = true;
+      return;
+    }
+    self.running = true;
+    self.queued = false;
+    self.locked(function (release) {
+      FS.syncfs(false, function (err) {
+        if (err) self.refuse(err);
+        release();
+        self.running = false;
+        if (self.queued) {
+          self.writeBack();
+        } else {
+          var waiting = self.waiting;
+          self.waiting = [];
+          waiting.forEach(function (fn) { fn(); });
+        }
+      });
+    });
+  },
+
+  isStored: function () { return !this.running && !this.queued; },
+  whenStored: function (fn) {
+    if (this.isStored()) fn();
+    else this.waiting.push(fn);
+  },
+};
+
+// What engine/web and page.js call.
+Module.atelierPage = {
+  writeBack: function () { atelierStore.writeBack(); },
+  isStored: function () { return atelierStore.isStored(); },
+  whenStored: function (fn) { atelierStore.whenStored(fn); },
+  storageRefused: function () { return atelierStore.refused; },
+  firstFrameAt: 0,
+  gameOver: function () {
+    if (Module.onGameOver) Module.onGameOver();
+  },
+};
+Module.preMainLoop = function () {
+  if (!Module.atelierPage.firstFrameAt) Module.atelierPage.firstFrameAt = performance.now();
+};
