@@ -1,10 +1,15 @@
-# The two commands: `make play` and `make test`; and installing: `make install`, `make uninstall`,
-# `make deb`.
+# The two commands: `make play` and `make test`; installing: `make install`, `make uninstall`,
+# `make deb`; the browser: `make web`, `make serve-web`.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
+# make serve-web: the port, and the address to serve on (loopback unless you choose another).
+PORT ?= 8080
+BIND ?= 127.0.0.1
+# The web libraries' environment (EM_CACHE, the toolchain, link flags), from their cached prefix.
+WEB_ENV = . "$$(tools/setup-web-deps | tail -n 1)/env.sh"
 
-.PHONY: play test setup build build-debug clean install-build install uninstall deb screenshots
+.PHONY: play test setup build build-debug web serve-web clean install-build install uninstall deb screenshots
 
 setup:
 	tools/setup-deps
@@ -17,15 +22,23 @@ build-debug: setup
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 
+web: build
+	tools/setup-browser
+	$(WEB_ENV) && cmake --preset web && cmake --build --preset web -j $(JOBS)
+
+serve-web: web
+	python3 web/serve.py build/web --bind $(BIND) --port $(PORT)
+
 # Only the game and its art: the tests and benchmarks wait for `make test`.
 play: setup
 	cmake --preset default
 	cmake --build --preset default --target atelier -j $(JOBS)
 	tools/play
 
-test: build build-debug
+test: build build-debug web
 	ctest --preset default -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
+	$(WEB_ENV) && ctest --preset web
 
 # What an install needs: the game, its art and the packaging files (no tests).
 install-build: setup

@@ -1,7 +1,7 @@
 'use strict';
 // The page around the game: fits the stage to the screen, lets one tab play at a time, shows the
 // game's own loading bar while the game downloads, starts it with the page's address options
-// (?trace, ?seed=N, ?start=SCENE), unlocks sound on the first touch, and shows the "play again"
+// (?trace, ?seed=N, ?start=SCENE, ?pause=SECONDS), unlocks sound on the first touch, and shows the "play again"
 // screen once the game has ended. The game's side of the page is pre.js, inside the module.
 (function () {
   const VERSION = '@VERSION@';
@@ -42,6 +42,9 @@
   }
 
   // Only what the address may ask for reaches the game's command line, each part checked.
+  // ?pause=SECONDS stops the game's clock at that moment (a still frame to compare with the
+  // desktop's snapshot of the same moment): a one-line script, written before the game starts.
+  const preRun = [];
   function gameArguments() {
     const params = new URLSearchParams(location.search);
     const args = ['--store', '/persist/settings.db', '--ads', 'none'];
@@ -55,6 +58,15 @@
     if (start !== null) {
       if (/^[A-Za-z0-9_]{1,64}$/.test(start)) args.push('--start', start);
       else log('?start must name a screen; ignored');
+    }
+    const pause = params.get('pause');
+    if (pause !== null) {
+      if (/^[0-9]{1,4}(\.[0-9]{1,3})?$/.test(pause)) {
+        preRun.push(function () { FS.writeFile('/pause.script', pause + ' background\n'); });
+        args.push('--script', '/pause.script');
+      } else {
+        log('?pause must be a number of seconds; ignored');
+      }
     }
     return args;
   }
@@ -85,6 +97,7 @@
     window.Module = {
       canvas: canvas,
       arguments: gameArguments(),
+      preRun: preRun,
       locateFile: function (path) { return path + '?v=' + VERSION; },
       print: function (text) { console.log(text); },
       printErr: function (text) { console.warn(text); },

@@ -59,6 +59,8 @@ public:
     // One turn of the window loop (events, the steps of time due, a drawn and presented frame),
     // for a platform that drives the loop itself; false once the game is over.
     bool frame();
+    // Virtual seconds since start-up, the trace's clock.
+    double seconds() const { return traceNow(); }
     // The platform's own page or app life; the time spent in the background is not caught up.
     void enterBackground() override;
     void enterForeground() override;

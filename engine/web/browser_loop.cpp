@@ -65,6 +65,10 @@ int runInBrowser(sdl::Runtime& runtime) {
 
 }  // namespace engine::web
 
+// For tests: the game's clock (the trace's seconds).
+extern "C" EMSCRIPTEN_KEEPALIVE double atelier_seconds() {
+    return engine::web::gRuntime ? engine::web::gRuntime->seconds() : 0;
+}
 // For the bench: the kept frame costs, oldest first, then forgets them.
 extern "C" EMSCRIPTEN_KEEPALIVE int atelier_frame_cost_count() { return static_cast<int>(engine::web::gCosts.count()); }
 extern "C" EMSCRIPTEN_KEEPALIVE double atelier_frame_cost(int i) { return engine::web::gCosts.at(static_cast<size_t>(i)); }

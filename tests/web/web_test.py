@@ -1,0 +1,286 @@
+#!/usr/bin/env python3
+"""The web build in a real browser: Debian's Chromium, headless, driven through the DevTools
+protocol against the page served on loopback. Touches are real touch events; the tests read the
+game's trace lines from the console (?trace) and wait for them, never for a fixed time.
+
+Environment: ATELIER_WEB_DIR (the built folder, build/web), ATELIER_NATIVE (the desktop binary,
+for the snapshots to compare with), ATELIER_CHROMIUM (optional)."""
+import base64
+import os
+import re
+import sqlite3
+import subprocess
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+import cdp
+from server import Server
+
+WEB_DIR = Path(os.environ.get('ATELIER_WEB_DIR', Path(__file__).resolve().parents[2] / 'build' / 'web'))
+NATIVE = Path(os.environ.get('ATELIER_NATIVE', Path(__file__).resolve().parents[2] / 'build' / 'default' / 'atelier'))
+SEED = 7
+
+# Design-canvas points of what the tests touch (as the desktop end-to-end tests do).
+PLAY = (320, 478)
+COLLECT = (520, 128)
+WASHING = (500, 848)
+SOAP, FACE = (120, 198), (305, 808)
+EXIT_YES = (215, 376)
+
+
+def game_seconds(page):
+    return page.evaluate('window.Module && Module._atelier_seconds ? Module._atelier_seconds() : 0')
+
+
+def wait_seconds(page, seconds):
+    """Waits until the game's own clock reaches `seconds`."""
+    page.wait_for(f'the game clock at {seconds:.2f} s', lambda: game_seconds(page) >= seconds, 120)
+
+
+def trace_time(line):
+    return float(line.split()[0])
+
+
+def next_frame(page):
+    page.evaluate('new Promise(r => requestAnimationFrame(() => r(1)))')
+
+
+def stored(page):
+    """The game's store as the page holds it (the SQLite file and its journal), read with Python's
+    sqlite3: key -> value."""
+    files = page.evaluate('''(() => {
+        const out = {};
+        for (const name of FS.readdir('/persist')) {
+          if (!name.startsWith('settings.db')) continue;
+          const bytes = FS.readFile('/persist/' + name);
+          let s = ''; for (let i = 0; i < bytes.length; i += 8192) s += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+          out[name] = btoa(s);
+        }
+        return out; })()''')
+    with tempfile.TemporaryDirectory() as d:
+        for name, data in files.items():
+            Path(d, name).write_bytes(base64.b64decode(data))
+        if 'settings.db' not in files:
+            return {}
+        db = sqlite3.connect(Path(d, 'settings.db'))
+        try:
+            return dict(db.execute('SELECT key, value FROM settings'))
+        finally:
+            db.close()
+
+
+def wait_stored(page):
+    page.wait_eval('Module.atelierPage.isStored()')
+
+
+def audio_state(page):
+    return page.evaluate('(window.Module && Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : "none"')
+
+
+def touch_when(page, seconds, point):
+    wait_seconds(page, seconds)
+    page.touch(point)
+
+
+def drag_paced(page, start, end, frames):
+    """A finger put down, moved onto `end` and rubbed there, one move a frame, then lifted."""
+    x0, y0 = page.to_css(start)
+    x1, y1 = page.to_css(end)
+    page.send('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x0, 'y': y0}]})
+    next_frame(page)
+    for i in range(frames):
+        wobble = 3 if i % 2 else -3
+        page.send('Input.dispatchTouchEvent', {'type': 'touchMove', 'touchPoints': [{'x': x1 + wobble, 'y': y1}]})
+        next_frame(page)
+    page.send('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+
+
+class BrowserTest(unittest.TestCase):
+    def setUp(self):
+        if not (WEB_DIR / 'index.html').is_file():
+            self.fail(f'no web build in {WEB_DIR}: run make web')
+        self.server = Server(WEB_DIR)
+        self.browser = cdp.Browser()
+
+    def tearDown(self):
+        self.browser.close()
+        self.server.stop()
+
+    def open(self, query='?trace&seed=%d' % SEED, **kw):
+        page = self.browser.new_page(**kw)
+        page.navigate(self.server.url + query)
+        return page
+
+    def line_at(self, page, pattern, start=0):
+        i = page.wait_trace(pattern, start=start)
+        return i, page.trace[i - 1]
+
+
+class PlayByTouch(BrowserTest):
+    def test_touches_play_home_selection_and_washing_and_progress_outlives_reload_and_network(self):
+        page = self.open()
+        self.line_at(page, r'^0\.00 scene Scene_Splash$')
+        self.line_at(page, r' music m_bg\.mp3$')
+        _, home = self.line_at(page, r' scene Scene_Home$')
+        self.assertTrue(page.evaluate('document.getElementById("loading").hidden'), 'the loading screen is gone')
+        self.assertEqual(audio_state(page), 'suspended', 'no sound before the first touch')
+
+        touch_when(page, trace_time(home) + 6.0, PLAY)
+        i, bonus = self.line_at(page, r' scene Scene_DailyBonus$')
+        page.wait_for('sound to start with the first touch', lambda: audio_state(page) == 'running')
+        touch_when(page, trace_time(bonus) + 1.5, COLLECT)
+        self.line_at(page, r' set coin 100$', i)
+        self.line_at(page, r' sound m_coin\.mp3$', i)
+        i, selection = self.line_at(page, r' scene Scene_Selection$', i)
+        touch_when(page, trace_time(selection) + 6.0, WASHING)
+        self.line_at(page, r' set level 1$', i)
+        self.line_at(page, r' scene Scene_Loading$', i)
+        i, washing = self.line_at(page, r' scene Scene_Washing$', i)
+        wait_seconds(page, trace_time(washing) + 3.4)  # the tools are home
+        drag_paced(page, SOAP, FACE, 50)
+        self.line_at(page, r' sound m_soap\.mp3$', i)
+        self.line_at(page, r' sound m_sparking\.mp3$', i)
+        self.line_at(page, r' set coin 103$', i)
+        wait_stored(page)
+        self.assertEqual(stored(page).get('coin'), 103)
+
+        # A reload reads the browser's copy of the store.
+        page.reload()
+        self.line_at(page, r' scene Scene_Home$')
+        self.assertEqual(stored(page).get('coin'), 103, 'the coins outlive a reload')
+
+        # Offline: the service worker has the whole build after one visit.
+        page.wait_eval('''navigator.serviceWorker.ready.then(async r => {
+            const names = await caches.keys();
+            const name = names.find(n => n.startsWith('tiny-atelier-'));
+            return !!(name && r.active && (await (await caches.open(name)).keys()).length >= 10); })''')
+        self.server.stop()
+        page.navigate(self.server.url + '?trace&seed=%d' % SEED)
+        _, home = self.line_at(page, r' scene Scene_Home$')
+        self.assertEqual(stored(page).get('coin'), 103, 'offline, the coins are there too')
+
+        # A hidden tab is the background: nothing moves on, sound stops, and all goes on when it is
+        # seen again.
+        touch_when(page, trace_time(home) + 6.0, PLAY)
+        i, selection = self.line_at(page, r' scene Scene_Selection$')
+        touch_when(page, trace_time(selection) + 6.0, WASHING)
+        i, loading = self.line_at(page, r' scene Scene_Loading$', i)
+        other = self.browser.new_page()
+        self.browser.send('Target.activateTarget', {'targetId': other.target})
+        page.wait_eval('document.hidden')
+        hidden_at, hidden_clock = time.time(), game_seconds(page)
+        self.assertEqual(audio_state(page), 'suspended', 'a hidden tab is silent')
+        # Longer than the loading screen lasts (6.5 s) in the foreground.
+        page.wait_for('8 s in the background', lambda: time.time() - hidden_at > 8.0, 30)
+        self.assertLess(game_seconds(page) - hidden_clock, 0.3, 'the game clock stood still while hidden')
+        self.assertFalse(any('Scene_Washing' in t for t in page.trace[i:]), 'no scene change while hidden')
+        self.browser.send('Target.activateTarget', {'targetId': page.target})
+        page.wait_eval('!document.hidden')
+        _, washing = self.line_at(page, r' scene Scene_Washing$', i)
+        self.assertAlmostEqual(trace_time(washing) - trace_time(loading), 6.5 + 8.0, delta=3.0)
+        self.assertFalse(page.exceptions, page.exceptions)
+
+
+class ExitAndPlayAgain(BrowserTest):
+    def test_escape_opens_the_exit_dialog_and_yes_shows_play_again_which_restarts_from_the_title(self):
+        page = self.open()
+        _, home = self.line_at(page, r' scene Scene_Home$')
+        wait_seconds(page, trace_time(home) + 2.0)
+        page.touch((40, 40))  # a touch of nothing: sound starts
+        page.key('Escape', 'Escape', 27)
+        i = len(page.trace)
+        touch_when(page, game_seconds(page) + 0.6, EXIT_YES)
+        page.wait_eval('!document.getElementById("again").hidden')
+        self.assertEqual(audio_state(page), 'suspended', 'the game\'s sound and music stop')
+        clock = game_seconds(page)
+        page.wait_for('a frame after the end', lambda: page.evaluate('new Promise(r => requestAnimationFrame(() => r(1)))'))
+        self.assertEqual(game_seconds(page), clock, 'the game stays stopped')
+        page.trace.clear()
+        x, y, w, h = page.evaluate('(() => { const r = document.querySelector("#again button").getBoundingClientRect();'
+                                   ' return [r.left, r.top, r.width, r.height]; })()')
+        page.send('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x + w / 2, 'y': y + h / 2}]})
+        page.send('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
+        self.line_at(page, r'^0\.00 scene Scene_Splash$')
+        self.line_at(page, r' scene Scene_Home$')
+
+
+class OneTabPlays(BrowserTest):
+    def test_a_second_tab_waits_while_the_first_plays_and_takes_over_without_doubling_coins(self):
+        first = self.open()
+        _, home = self.line_at(first, r' scene Scene_Home$')
+        touch_when(first, trace_time(home) + 6.0, PLAY)
+        _, bonus = self.line_at(first, r' scene Scene_DailyBonus$')
+        touch_when(first, trace_time(bonus) + 1.5, COLLECT)
+        self.line_at(first, r' set coin 100$')
+        wait_stored(first)
+
+        second = self.open()
+        second.wait_console(r'open in another tab')
+        self.assertFalse(second.evaluate('document.getElementById("elsewhere").hidden'))
+        self.assertEqual(second.trace, [], 'the second tab does not start the game')
+        first.close()
+        _, home = self.line_at(second, r' scene Scene_Home$')
+        self.assertEqual(stored(second).get('coin'), 100)
+        touch_when(second, trace_time(home) + 6.0, PLAY)
+        self.line_at(second, r' scene Scene_Selection$')
+        self.assertFalse(any(' set coin ' in t for t in second.trace), 'no second daily bonus')
+        wait_stored(second)
+        self.assertEqual(stored(second).get('coin'), 100)
+
+
+class StorageRefused(BrowserTest):
+    def test_without_browser_storage_the_game_plays_from_memory_and_says_so_once(self):
+        page = self.open(before_load='Object.defineProperty(window, "indexedDB", {value: undefined, configurable: true});')
+        _, home = self.line_at(page, r' scene Scene_Home$')
+        touch_when(page, trace_time(home) + 6.0, PLAY)
+        _, bonus = self.line_at(page, r' scene Scene_DailyBonus$')
+        touch_when(page, trace_time(bonus) + 1.5, COLLECT)
+        self.line_at(page, r' set coin 100$')
+        self.line_at(page, r' scene Scene_Selection$')
+        self.assertEqual(stored(page).get('coin'), 100, 'the store keeps its values in memory')
+        said = [t for _, t in page.console if 'refuses storage' in t]
+        self.assertEqual(len(said), 1, said)
+        self.assertFalse(page.exceptions, page.exceptions)
+
+
+class LooksLikeTheDesktop(BrowserTest):
+    # The same moment of the same screen with the same seed: the browser's canvas against the
+    # desktop's headless snapshot. Scaled and turned pictures are filtered a little differently.
+    MOMENTS = [('Scene_Home', 4.0), ('Scene_Selection', 5.5)]
+    FUZZ = '12%'          # a pixel differs when a channel differs by more than this
+    MAX_DIFFERING = 0.02  # share of the canvas's pixels allowed to differ
+
+    def test_home_and_selection_match_the_desktop_snapshots(self):
+        with tempfile.TemporaryDirectory() as d:
+            for scene, at in self.MOMENTS:
+                with self.subTest(scene=scene):
+                    native = Path(d, f'{scene}-native.png')
+                    web = Path(d, f'{scene}-web.png')
+                    subprocess.run([str(NATIVE), '--headless', '--start', scene, '--seed', str(SEED),
+                                    '--store', str(Path(d, f'{scene}.db')), '--snap', f'{at}:{native}',
+                                    '--run-for', str(at + 0.1)], check=True, capture_output=True)
+                    page = self.open(f'?start={scene}&seed={SEED}&pause={at}')
+                    wait_seconds(page, at + 0.2)
+                    next_frame(page)
+                    page.screenshot(str(web), page.canvas_rect())
+                    page.close()
+                    differing = self.differing_pixels(web, native)
+                    keep = os.environ.get('ATELIER_KEEP_SNAPS')
+                    if keep:
+                        for f in (web, native):
+                            Path(keep, f.name).write_bytes(f.read_bytes())
+                    self.assertLess(differing / (640 * 1096), self.MAX_DIFFERING,
+                                    f'{scene}: {differing} pixels differ by more than {self.FUZZ}')
+
+    def differing_pixels(self, a, b):
+        r = subprocess.run(['compare', '-metric', 'AE', '-fuzz', self.FUZZ, str(a), str(b), 'null:'],
+                           capture_output=True, text=True)
+        if r.returncode > 1:
+            self.fail(f'compare failed: {r.stderr}')
+        return float(r.stderr.split()[0])
+
+
+if __name__ == '__main__':
+    unittest.main(verbosity=2)
