@@ -77,7 +77,7 @@ constexpr ItemPanelsLayout trayOf(const Category& c) {
 }
 constexpr std::array<ItemPanelsLayout, 3> kTrays = {trayOf(kCategories[0]), trayOf(kCategories[1]),
                                                     trayOf(kCategories[2])};
-static_assert(std::ranges::all_of(kTrays, [](const ItemPanelsLayout& t) {
+static_assert(std::all_of(kTrays.begin(), kTrays.end(), [](const ItemPanelsLayout& t) {
     return t.categoryCount() == 1 && t.sendsBuiltCopies();
 }));
 

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/parse_number.h"
+
 namespace engine::automation {
 
 namespace {
 
 bool parseSeconds(std::string_view text, double& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0;
+    return parseWholeNumber(text, out) && std::isfinite(out) && out >= 0;
 }
 
 bool endsWithPng(std::string_view file) {

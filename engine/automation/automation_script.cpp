@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/parse_number.h"
+
 namespace engine::automation {
 
 namespace {
@@ -61,8 +63,7 @@ std::string_view nextWord(std::string_view& s) {
 bool parseNumber(std::string_view word, double& out) {
     if (word.empty()) return false;
     if (word.front() == '+') word.remove_prefix(1);
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && end == word.data() + word.size() && std::isfinite(out);
+    return parseWholeNumber(word, out) && std::isfinite(out);
 }
 
 bool endsWithPng(std::string_view file) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/parse_number.h"
 #include "engine/particles/particle_system.h"
 
 namespace engine {
@@ -95,8 +96,7 @@ private:
         while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
         while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
         if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-        auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-        return !s.empty() && ec == std::errc() && end == s.data() + s.size();
+        return parseWholeNumber(s, out);
     }
 
     plist_t dict_;
