@@ -51,7 +51,7 @@ def percentile(values, share):
 def frame_costs(browser, url, scene, frames):
     page = browser.new_page()
     page.navigate(f'{url}?start={scene}&seed=1')
-    page.wait_for('the game', lambda: page.evaluate('!!(window.Module && Module._atelier_seconds)'), 120)
+    page.wait_for('the game', lambda: page.evaluate('!!(window.Module && Module.calledRun)'), 120)
     page.wait_for(f'{SETTLE_SEC} s of {scene}', lambda: page.evaluate('Module._atelier_seconds()') >= SETTLE_SEC, 120)
     page.evaluate('Module._atelier_frame_costs_clear()')
     page.wait_for(f'{frames} frames', lambda: page.evaluate('Module._atelier_frame_cost_count()') >= frames, 300)

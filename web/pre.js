@@ -63,6 +63,16 @@ var atelierStore = {
   mount: function () {
     var self = this;
     FS.mkdir('/persist');
+    // IDBFS stops the whole module when there is no IndexedDB at all: ask first.
+    var available = false;
+    try {
+      available = typeof indexedDB !== 'undefined' && !!indexedDB;
+    } catch (e) {}
+    if (!available) {
+      self.refused = true;
+      self.refuse('no IndexedDB');
+      return;
+    }
     try {
       FS.mount(IDBFS, {}, '/persist');
     } catch (e) {

@@ -232,7 +232,7 @@ void Runtime::setCanvasSize(Size canvas) {
 double Runtime::traceNow() const { return director_ ? director_->time() + pausedSec_ : 0; }
 
 int Runtime::run() {
-    script_ = automation::ScriptPlayer(scriptEvents_, frameSec_);
+    beginPlaying();
     int status = options_.headless ? runHeadless() : runWindow();
     return snapFailed_ && status == 0 ? 1 : status;
 }
@@ -248,8 +248,16 @@ int Runtime::runWindow() {
     return 0;
 }
 
+// The script runs at the frame interval start-up chose, so it is read once start-up is over.
+void Runtime::beginPlaying() {
+    if (playing_) return;
+    playing_ = true;
+    script_ = automation::ScriptPlayer(scriptEvents_, frameSec_);
+}
+
 bool Runtime::frame() {
     if (finished_) return false;
+    beginPlaying();
     pollEvents();
     const Uint64 now = SDL_GetPerformanceCounter();
     if (lastTick_ != 0)

@@ -68,6 +68,7 @@ public:
 private:
     int openSdl();
     void openServices();
+    void beginPlaying();
     int runWindow();
     int runHeadless();
     void advance();
@@ -130,6 +131,7 @@ private:
     uint64_t lastTick_ = 0;    // performance counter at the last frame(), 0: none yet
     double pendingSec_ = 0;    // wall time not yet stepped
     bool lifecycleBackground_ = false;
+    bool playing_ = false;     // the script has started
     bool finished_ = false;
     bool mouseDown_ = false;
     long long finger_ = -1;    // the one finger followed, or -1

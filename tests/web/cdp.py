@@ -43,6 +43,7 @@ class Browser:
                                      stderr=subprocess.PIPE, text=True)
         url = self._devtools_url(timeout)
         self.ws = websocket.create_connection(url, timeout=timeout, suppress_origin=True)
+        self.ws.settimeout(None)  # a quiet browser is not a closed one
         self.next_id = 0
         self.replies = {}
         self.events = queue.Queue()

@@ -28,6 +28,7 @@ class Server:
         if self.proc and self.proc.poll() is None:
             self.proc.terminate()
             self.proc.wait(10)
+            self.proc.stdout.close()
         self.proc = None
 
     @property

@@ -31,7 +31,7 @@ EXIT_YES = (215, 376)
 
 
 def game_seconds(page):
-    return page.evaluate('window.Module && Module._atelier_seconds ? Module._atelier_seconds() : 0')
+    return page.evaluate('window.Module && Module.calledRun ? Module._atelier_seconds() : 0')
 
 
 def wait_seconds(page, seconds):
@@ -179,7 +179,8 @@ class PlayByTouch(BrowserTest):
         self.browser.send('Target.activateTarget', {'targetId': page.target})
         page.wait_eval('!document.hidden')
         _, washing = self.line_at(page, r' scene Scene_Washing$', i)
-        self.assertAlmostEqual(trace_time(washing) - trace_time(loading), 6.5 + 8.0, delta=3.0)
+        # The game's clock counts no time away: the loading screen lasted its 6.5 s of play.
+        self.assertAlmostEqual(trace_time(washing) - trace_time(loading), 6.5, delta=0.05)
         self.assertFalse(page.exceptions, page.exceptions)
 
 
