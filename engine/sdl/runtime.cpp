@@ -192,7 +192,9 @@ void Runtime::openServices() {
     storeOptions.rules = std::move(storedValueRules_);
     store_ = std::make_unique<SqliteSettings>(storePath, std::move(storeOptions));
     // Photos live beside the store, their rows in its file; copies go where the user keeps pictures.
-    album_ = std::make_unique<photo::AlbumStore>(storePath, photo::AlbumStoreOptions{.exportFolder = photo::picturesFolder()});
+    album_ = std::make_unique<photo::AlbumStore>(
+        storePath, photo::AlbumStoreOptions{.ownThread = platform_.hasThreads,
+                                            .exportFolder = platform_.hasPicturesFolder ? photo::picturesFolder() : ""});
     camera_ = std::make_unique<SdlCamera>(*renderer_, surface_);
     uint64_t seed = options_.seed ? *options_.seed
                                   : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());

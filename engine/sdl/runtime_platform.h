@@ -1,7 +1,8 @@
 #pragma once
 // Where the platform around the runtime differs from a desktop's. A desktop leaves all of it as
-// it is; a browser keeps the store in its own storage, opens links in a new tab, and takes a page
-// losing focus for nothing (only a hidden page is in the background).
+// it is; a browser keeps the store in its own storage, opens links in a new tab, takes a page
+// losing focus for nothing (only a hidden page is in the background), and has neither threads nor
+// a pictures folder.
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,6 +20,10 @@ struct RuntimePlatform {
     std::function<bool(const std::string& url)> openLink;
     // Whether a window losing focus sends the game to the background.
     bool focusLossIsBackground = true;
+    // Whether slow work (writing photos) may run on a thread of its own.
+    bool hasThreads = true;
+    // Whether photos may be copied to the user's pictures folder.
+    bool hasPicturesFolder = true;
 };
 
 }  // namespace engine::sdl

@@ -50,6 +50,8 @@ void prepareRuntime(sdl::Runtime& runtime) {
     platform.wrapStore = [](Settings& store) { return std::make_unique<WritebackSettings>(store, page_write_back); };
     platform.openLink = [](const std::string& url) { return page_open_link(url.c_str()) != 0; };
     platform.focusLossIsBackground = false;
+    platform.hasThreads = false;
+    platform.hasPicturesFolder = false;
     runtime.setPlatform(std::move(platform));
 }
 
