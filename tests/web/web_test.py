@@ -184,6 +184,21 @@ class PlayByTouch(BrowserTest):
         self.assertFalse(page.exceptions, page.exceptions)
 
 
+class FitsTheScreen(BrowserTest):
+    def test_a_wide_high_density_screen_letterboxes_the_canvas_sharp_in_the_game_colour(self):
+        page = self.open(width=1000, height=900, scale=2)
+        self.line_at(page, r' scene Scene_Home$')
+        left, top, w, h = page.canvas_rect()
+        self.assertEqual((w, h), (525, 899), 'the 640 x 1096 shape, as large as fits')
+        self.assertAlmostEqual(left, (1000 - w) / 2, delta=1)
+        backing = page.evaluate('[document.getElementById("canvas").width, document.getElementById("canvas").height]')
+        self.assertEqual(backing, [w * 2, h * 2], 'one canvas pixel per screen pixel')
+        self.assertEqual(page.evaluate('getComputedStyle(document.body).backgroundColor'), 'rgb(255, 234, 243)')
+        self.assertEqual(page.evaluate('[document.scrollingElement.scrollHeight <= innerHeight,'
+                                       ' getComputedStyle(document.body).touchAction,'
+                                       ' getComputedStyle(document.body).userSelect]'), [True, 'none', 'none'])
+
+
 class ExitAndPlayAgain(BrowserTest):
     def test_escape_opens_the_exit_dialog_and_yes_shows_play_again_which_restarts_from_the_title(self):
         page = self.open()
