@@ -38,7 +38,7 @@ play: setup
 test: build build-debug web
 	ctest --preset default -j $(JOBS)
 	ctest --preset debug -j $(JOBS)
-	$(WEB_ENV) && ctest --preset web
+	$(WEB_ENV) && ctest --preset web -j $(JOBS)
 
 # What an install needs: the game, its art and the packaging files (no tests).
 install-build: setup

@@ -41,6 +41,7 @@ var atelierTrace = {
 // modes, quotas) the game plays from memory and says so once.
 var atelierStore = {
   refused: false,
+  loaded: false,  // no write-back before the load: it would write the empty folder over the stored one
   said: false,
   running: false,
   queued: false,
@@ -87,6 +88,8 @@ var atelierStore = {
           if (err) {
             self.refused = true;
             self.refuse(err);
+          } else {
+            self.loaded = true;
           }
           release();
           removeRunDependency('atelier-store');
@@ -102,7 +105,7 @@ var atelierStore = {
 
   writeBack: function () {
     var self = this;
-    if (self.refused) return;
+    if (self.refused || !self.loaded) return;
     if (self.running) {
       self.queued = true;
       return;
@@ -131,6 +134,12 @@ var atelierStore = {
     else this.waiting.push(fn);
   },
 };
+
+// Whatever else reached the files (the album's photos write outside the settings' commits) is
+// written back when the page is hidden, the last moment a browser promises a page.
+document.addEventListener('visibilitychange', function () {
+  if (document.hidden) atelierStore.writeBack();
+});
 
 // What engine/web and page.js call.
 Module.atelierPage = {
