@@ -8,6 +8,7 @@ for the snapshots to compare with), ATELIER_CHROMIUM (optional)."""
 import base64
 import os
 import re
+import shutil
 import sqlite3
 import subprocess
 import tempfile
@@ -259,6 +260,32 @@ class StorageRefused(BrowserTest):
         said = [t for _, t in page.console if 'refuses storage' in t]
         self.assertEqual(len(said), 1, said)
         self.assertFalse(page.exceptions, page.exceptions)
+
+
+class NewBuild(unittest.TestCase):
+    def test_a_new_build_is_played_on_the_next_visit_and_replaces_the_cached_one(self):
+        with tempfile.TemporaryDirectory() as d:
+            folder = Path(d, 'web')
+            shutil.copytree(WEB_DIR, folder)
+            server, browser = Server(folder), cdp.Browser()
+            try:
+                page = browser.new_page()
+                page.navigate(server.url + '?trace')
+                page.wait_trace(r' scene Scene_Home$')
+                first = page.wait_eval('navigator.serviceWorker.ready.then(async r => {'
+                                       ' const k = await caches.keys(); return r.active && k.length ? k : null; })')
+                old = re.search(r"VERSION = '(\w+)'", (folder / 'sw.js').read_text()).group(1)
+                self.assertEqual(first, ['tiny-atelier-' + old])
+                new = 'feedfacefeedface'
+                for name in ('sw.js', 'index.html', 'page.js'):
+                    (folder / name).write_text((folder / name).read_text().replace(old, new))
+                page.navigate(server.url + '?trace')
+                page.wait_trace(r' scene Scene_Home$')
+                self.assertIn(f'atelier.js?v={new}', ' '.join(page.evaluate('[...document.scripts].map(s => s.src)')))
+                page.wait_eval(f'caches.keys().then(k => k.length == 1 && k[0] == "tiny-atelier-{new}")')
+            finally:
+                browser.close()
+                server.stop()
 
 
 class LooksLikeTheDesktop(BrowserTest):
