@@ -57,8 +57,12 @@ def frame_costs(browser, url, scene, frames):
     page.wait_for(f'{frames} frames', lambda: page.evaluate('Module._atelier_frame_cost_count()') >= frames, 300)
     costs = page.evaluate('(() => { const n = Module._atelier_frame_cost_count(); const out = [];'
                           ' for (let i = 0; i < n; ++i) out.push(Module._atelier_frame_cost(i)); return out; })()')
+    # The browser's own frame intervals meanwhile: whether drawing (in its GPU process) keeps up.
+    intervals = page.evaluate('new Promise(done => { const t = []; const step = now => { t.push(now);'
+                              ' if (t.length > 120) done(t.slice(1).map((v, i) => v - t[i])); else requestAnimationFrame(step); };'
+                              ' requestAnimationFrame(step); })', 120)
     page.close()
-    return costs
+    return costs, intervals
 
 
 def start_up(browser, url):
@@ -101,16 +105,19 @@ def main():
         first, home = start_up(browser, server.url)
         rows = []
         for name in names:
-            costs = frame_costs(browser, server.url, name, a.frames)
-            rows.append((name, statistics.median(costs), percentile(costs, 0.99), native.get(name)))
+            costs, intervals = frame_costs(browser, server.url, name, a.frames)
+            rows.append((name, statistics.median(costs), percentile(costs, 0.99), native.get(name),
+                         statistics.median(intervals), percentile(intervals, 0.99)))
     finally:
         browser.close()
         server.stop()
 
-    print('per screen, frame cost inside the game (ms): median, p99; native median draw (render_bench), ratio')
-    for name, med, p99, nat in sorted(rows, key=lambda r: -r[1]):
+    print('per screen (ms): frame cost inside the game, median and p99; native median draw (render_bench)'
+          ' and the ratio; the browser\'s frame interval, median and p99')
+    for name, med, p99, nat, imed, ip99 in sorted(rows, key=lambda r: -r[1]):
         ratio = f'{med / nat:5.2f}x' if nat else '   -  '
-        print(f'  {name:28} {med:6.2f} {p99:6.2f}   {nat if nat is not None else float("nan"):6.2f}  {ratio}')
+        print(f'  {name:28} {med:6.2f} {p99:6.2f}   {nat if nat is not None else float("nan"):6.2f}  {ratio}'
+              f'   {imed:6.2f} {ip99:6.2f}')
     busiest = max(rows, key=lambda r: r[1])
     print(f'busiest screen: {busiest[0]}, median {busiest[1]:.2f} ms (goal < 8 ms)'
           + (f', {busiest[1] / busiest[3]:.2f}x native (goal < 2.5x)' if busiest[3] else ''))
