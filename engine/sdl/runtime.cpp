@@ -190,6 +190,8 @@ void Runtime::openServices() {
     const std::string storePath = options_.storePath.empty() ? SqliteSettings::defaultStorePath() : options_.storePath;
     SqliteSettingsOptions storeOptions;
     storeOptions.rules = std::move(storedValueRules_);
+    storeOptions.afterCommit = platform_.afterStoreCommit;
+    storeOptions.lastGood = platform_.hasThreads ? LastGoodCopies::Background : LastGoodCopies::OnRequest;
     store_ = std::make_unique<SqliteSettings>(storePath, std::move(storeOptions));
     // Photos live beside the store, their rows in its file; copies go where the user keeps pictures.
     album_ = std::make_unique<photo::AlbumStore>(
@@ -201,15 +203,13 @@ void Runtime::openServices() {
     random_ = std::make_unique<Random>(seed);
     calendar_ = std::make_unique<SystemCalendar>();
 
-    if (platform_.wrapStore) platformStore_ = platform_.wrapStore(*store_);
-    Settings& store = platformStore_ ? *platformStore_ : *store_;
-    services_.settings = &store;
+    services_.settings = store_.get();
     services_.audio = audio_.get();
     services_.host = desktopHost_.get();
     if (trace_) {
         tracedAudio_ = std::make_unique<automation::TracingAudio>(*audio_, *trace_);
         tracedHost_ = std::make_unique<automation::TracingHost>(*desktopHost_, *trace_);
-        tracedSettings_ = std::make_unique<automation::TracingSettings>(store, *trace_);
+        tracedSettings_ = std::make_unique<automation::TracingSettings>(*store_, *trace_);
         services_.settings = tracedSettings_.get();
         services_.audio = tracedAudio_.get();
         services_.host = tracedHost_.get();
@@ -230,6 +230,8 @@ void Runtime::setCanvasSize(Size canvas) {
     canvas_ = canvas;
     if (renderer_) renderer_->setCanvasSize(canvas);
 }
+
+bool Runtime::saveLastGoodIfDue() { return store_ && store_->saveLastGoodIfDue(); }
 
 double Runtime::traceNow() const { return director_ ? director_->time() + pausedSec_ : 0; }
 

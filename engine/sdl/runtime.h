@@ -17,6 +17,7 @@ struct SDL_Surface;
 
 namespace engine {
 class Settings;
+class SqliteSettings;
 class Album;
 namespace automation {
 class Trace;
@@ -59,6 +60,8 @@ public:
     // One turn of the window loop (events, the steps of time due, a drawn and presented frame),
     // for a platform that drives the loop itself; false once the game is over.
     bool frame();
+    // Without threads: writes the store's last good copy when one is due; true when it wrote.
+    bool saveLastGoodIfDue();
     // Virtual seconds since start-up, the trace's clock.
     double seconds() const { return traceNow(); }
     // The platform's own page or app life; the time spent in the background is not caught up.
@@ -112,8 +115,7 @@ private:
     std::unique_ptr<SdlTextRenderer> text_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<DesktopHost> desktopHost_;
-    std::unique_ptr<Settings> store_;
-    std::unique_ptr<Settings> platformStore_;  // around store_, when the platform wraps it
+    std::unique_ptr<SqliteSettings> store_;
     std::unique_ptr<Album> album_;
     std::unique_ptr<SdlCamera> camera_;
     std::unique_ptr<Random> random_;

@@ -4,23 +4,20 @@
 // losing focus for nothing (only a hidden page is in the background), and has neither threads nor
 // a pictures folder.
 #include <functional>
-#include <memory>
 #include <string>
-
-namespace engine {
-class Settings;
-}
 
 namespace engine::sdl {
 
 struct RuntimePlatform {
-    // The store the game sees, around the real one; empty: the real one itself.
-    std::function<std::unique_ptr<Settings>(Settings& store)> wrapStore;
+    // Runs after each commit that reached the store's file (a group is one commit): the browser
+    // writes its persistent copy back then.
+    std::function<void()> afterStoreCommit;
     // Opens a link the host's allow-list passed; false when it could not. Empty: SDL's opener.
     std::function<bool(const std::string& url)> openLink;
     // Whether a window losing focus sends the game to the background.
     bool focusLossIsBackground = true;
-    // Whether slow work (writing photos) may run on a thread of its own.
+    // Whether slow work (photos, the store's last good copy) may run on a thread of its own;
+    // without, the platform calls Runtime::saveLastGoodIfDue() when it is idle.
     bool hasThreads = true;
     // Whether photos may be copied to the user's pictures folder.
     bool hasPicturesFolder = true;

@@ -3,11 +3,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <memory>
-
 #include "engine/sdl/runtime.h"
 #include "engine/web/frame_costs.h"
-#include "engine/web/writeback_settings.h"
 
 // The page's side of the seam (web/pre.js defines Module.atelierPage).
 EM_JS(void, page_write_back, (), { Module.atelierPage.writeBack(); });
@@ -29,6 +26,8 @@ void turn(void*) {
     const double start = emscripten_get_now();
     const bool going = gRuntime->frame();
     gCosts.add(emscripten_get_now() - start);
+    // Between frames is the idle moment a thread-less store copies itself in (a file to write back).
+    if (gRuntime->saveLastGoodIfDue()) page_write_back();
     if (going) return;
     emscripten_cancel_main_loop();
     page_game_over();
@@ -47,7 +46,7 @@ EM_BOOL visibilityChanged(int, const EmscriptenVisibilityChangeEvent* event, voi
 
 void prepareRuntime(sdl::Runtime& runtime) {
     sdl::RuntimePlatform platform;
-    platform.wrapStore = [](Settings& store) { return std::make_unique<WritebackSettings>(store, page_write_back); };
+    platform.afterStoreCommit = page_write_back;
     platform.openLink = [](const std::string& url) { return page_open_link(url.c_str()) != 0; };
     platform.focusLossIsBackground = false;
     platform.hasThreads = false;
