@@ -47,12 +47,27 @@ def make_icons(assets: Path, out: Path):
     face.unlink()
 
 
+def package_languages(assets: Path, out: Path, file_packager: str):
+    """One package per language folder of the assets (atelier-lang-CODE.js and .data); returns the codes."""
+    codes = []
+    for folder in sorted((assets / 'lang').iterdir()) if (assets / 'lang').is_dir() else []:
+        if not folder.is_dir():
+            continue
+        code = folder.name
+        subprocess.run([sys.executable, file_packager, f'atelier-lang-{code}.data', '--preload',
+                        f'{folder}@/assets/lang/{code}', f'--js-output=atelier-lang-{code}.js'],
+                       cwd=out, check=True, stdout=subprocess.DEVNULL)
+        codes.append(code)
+    return codes
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument('--game', required=True, help='folder holding atelier.js, .wasm and .data')
     ap.add_argument('--assets', required=True, help='the built asset folder')
     ap.add_argument('--page', required=True, help='the page sources (web/)')
     ap.add_argument('--out', required=True)
+    ap.add_argument('--file-packager', required=True, help="Emscripten's tools/file_packager.py")
     a = ap.parse_args()
     game, assets, page, out = Path(a.game), Path(a.assets), Path(a.page), Path(a.out)
 
@@ -68,6 +83,7 @@ def main():
             sys.exit(f'bundle: {assets / name} is missing: build the assets first')
         shutil.copy2(assets / name, out / 'page' / name)
     make_icons(assets, out)
+    languages = package_languages(assets, out, a.file_packager)
 
     cached = sorted(str(p.relative_to(out)) for p in out.rglob('*') if p.is_file())
     digest = hashlib.sha256()
@@ -77,12 +93,14 @@ def main():
         digest.update(name.encode() + b'\0' + (page / name).read_bytes())
     version = digest.hexdigest()[:16]
 
+    # The language packages are cached when first fetched, not all at install.
     versioned = {'atelier.js', 'atelier.wasm', 'atelier.data'}
     urls = ['./', f'page.js?v={version}', 'manifest.webmanifest']
-    urls += [f'{rel}?v={version}' if rel in versioned else rel for rel in cached]
+    urls += [f'{rel}?v={version}' if rel in versioned else rel for rel in cached if not rel.startswith('atelier-lang-')]
     for name in STAMPED:
         text = (page / name).read_text()
         text = text.replace('@VERSION@', version).replace('@FILES@', ', '.join(json.dumps(u) for u in urls))
+        text = text.replace('@LANGUAGES@', json.dumps(languages))
         (out / name).write_text(text)
     print(f'bundle: {out} (version {version}, {sum((out / r).stat().st_size for r in cached) // 1024} KiB)')
 

@@ -5,6 +5,8 @@
 // screen once the game has ended. The game's side of the page is pre.js, inside the module.
 (function () {
   const VERSION = '@VERSION@';
+  // The languages with words and voices of their own (English is in the game itself).
+  const LANGUAGES = @LANGUAGES@;
   const CANVAS_W = 640, CANVAS_H = 1096;
   const stage = document.getElementById('stage');
   const canvas = document.getElementById('canvas');
@@ -91,10 +93,29 @@
   document.addEventListener('contextmenu', function (e) { e.preventDefault(); });
   document.addEventListener('gesturestart', function (e) { e.preventDefault(); });
 
+  // The browser's language, when the game speaks it: the game reads it as its locale.
+  function language() {
+    for (const tag of navigator.languages || [navigator.language || '']) {
+      const code = String(tag).slice(0, 2).toLowerCase();
+      if (code === 'en') return 'en';
+      if (LANGUAGES.includes(code)) return code;
+    }
+    return 'en';
+  }
+
+  function loadScript(src, then) {
+    const script = document.createElement('script');
+    script.src = src + '?v=' + VERSION;
+    script.onload = then;
+    document.body.appendChild(script);
+  }
+
   function startGame() {
     show('loading');
     setProgress(0);
+    const lang = language();
     window.Module = {
+      language: lang,
       canvas: canvas,
       arguments: gameArguments(),
       preRun: preRun,
@@ -116,9 +137,10 @@
       },
       onAbort: function (what) { log('the game stopped: ' + what); },
     };
-    const script = document.createElement('script');
-    script.src = 'atelier.js?v=' + VERSION;
-    document.body.appendChild(script);
+    // A language's package registers itself with the module before the game's own script runs.
+    const game = function () { loadScript('atelier.js'); };
+    if (lang === 'en') game();
+    else loadScript('atelier-lang-' + lang + '.js', game);
   }
 
   // Play again: the game starts over from its title, once the last progress is safely stored.

@@ -5,6 +5,8 @@ Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
   // SDL's video driver here is the browser's; the runtime asks for one by name.
   ENV.SDL_VIDEODRIVER = 'emscripten';
+  // The page's language (page.js fetched its package) is the game's locale, as a desktop's LANG.
+  ENV.LANG = Module.language || 'en';
   atelierStore.mount();
   atelierTrace.install();
 });

@@ -32,7 +32,13 @@ self.addEventListener('fetch', function (event) {
     }));
     return;
   }
+  // What was not cached at install (a language's package) is kept once it has been fetched.
   event.respondWith(caches.open(CACHE).then(function (cache) {
-    return cache.match(request).then(function (hit) { return hit || fetch(request); });
+    return cache.match(request).then(function (hit) {
+      return hit || fetch(request).then(function (response) {
+        if (response.ok) cache.put(request, response.clone());
+        return response;
+      });
+    });
   }));
 });

@@ -200,6 +200,17 @@ class FitsTheScreen(BrowserTest):
                                        ' getComputedStyle(document.body).userSelect]'), [True, 'none', 'none'])
 
 
+class SpeaksTheBrowsersLanguage(BrowserTest):
+    def test_a_german_browser_fetches_the_german_package_only_and_plays_in_german(self):
+        page = self.open(before_load='Object.defineProperty(navigator, "languages", {get: () => ["de-AT", "de", "en"]});')
+        self.line_at(page, r' scene Scene_Home$')
+        scripts = ' '.join(page.evaluate('[...document.scripts].map(s => s.src)'))
+        self.assertIn('atelier-lang-de.js', scripts)
+        self.assertNotIn('atelier-lang-fr.js', scripts)
+        self.assertEqual(page.evaluate('FS.readdir("/assets/lang").filter(n => n[0] != ".")'), ['de'])
+        self.assertEqual(page.evaluate('ENV.LANG'), 'de')
+
+
 class ExitAndPlayAgain(BrowserTest):
     def test_escape_opens_the_exit_dialog_and_yes_shows_play_again_which_restarts_from_the_title(self):
         page = self.open()
