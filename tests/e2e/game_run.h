@@ -2,6 +2,7 @@
 // Runs the real binary headless by script, with its store, trace and seed in a fresh folder, and
 // reads back what it left: the trace lines and the stored integers.
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -76,10 +77,13 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        if (HasFailure() && !errors().empty()) std::fprintf(stderr, "the game's stderr:\n%s", errors().c_str());
+        fs::remove_all(dir);
+    }
 
     // Runs the game headless with the script (and any further options, e.g. "--start", NAME);
-    // returns its exit status (-1 when it did not exit).
+    // returns its exit status (-1 when it did not exit). Its stderr goes to the folder (errors()).
     int play(const std::string& script, double runForSec, const std::vector<std::string>& more = {}) {
         std::ofstream(dir / "script.txt") << script;
         std::vector<std::string> args = {ATELIER_BINARY, "--headless", "--store", (dir / "store.db").string(),
@@ -90,11 +94,25 @@ protected:
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
+        const std::string errPath = (dir / "stderr.txt").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         pid_t pid = 0;
-        if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (spawned != 0) return -1;
         int status = 0;
         if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
         return WEXITSTATUS(status);
+    }
+
+    // What the last run wrote on stderr.
+    std::string errors() const {
+        std::ifstream in(dir / "stderr.txt", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
     }
 
     std::vector<TraceLine> trace() const {
