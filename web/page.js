@@ -153,10 +153,14 @@
 
   // One tab plays; another waits, saying so, and starts when the first one closes. Two games on
   // one store would each write back their own progress over the other's.
+  function waitingElsewhere() {
+    show('elsewhere');
+    log('the game is open in another tab; waiting for it to close');
+  }
+
   function playWhenFree() {
     if (!navigator.locks) {
-      log('this browser cannot tell other tabs of the game apart (no Web Locks here: not a secure address?); playing');
-      startGame();
+      playWhenFreeByMessages();
       return;
     }
     const forever = new Promise(function () {});
@@ -165,13 +169,56 @@
         startGame();
         return forever;
       }
-      show('elsewhere');
-      log('the game is open in another tab; waiting for it to close');
+      waitingElsewhere();
       return navigator.locks.request('tiny-atelier-play', function () {
         startGame();
         return forever;
       });
     });
+  }
+
+  // Where there are no Web Locks (a plain http address is not a secure one), tabs agree by
+  // messages: a tab about to play asks, a playing tab answers, and of two tabs asking at once the
+  // one with the smaller number plays. A playing tab says when it goes; a waiting one asks again.
+  const ASK_MS = 400;
+  function playWhenFreeByMessages() {
+    if (!window.BroadcastChannel) {
+      log('this browser cannot tell other tabs of the game apart; playing');
+      startGame();
+      return;
+    }
+    const channel = new BroadcastChannel('tiny-atelier-play');
+    const me = Math.random();
+    let state = 'asking';
+    let answered = false;
+    channel.onmessage = function (event) {
+      const m = event.data || {};
+      if (m.ask !== undefined && (state === 'playing' || (state === 'asking' && me < m.ask))) {
+        channel.postMessage({ playing: me });
+      } else if (m.playing !== undefined && state === 'asking') {
+        answered = true;
+      } else if (m.gone !== undefined && state === 'waiting') {
+        ask();
+      }
+    };
+    function ask() {
+      state = 'asking';
+      answered = false;
+      channel.postMessage({ ask: me });
+      setTimeout(function () {
+        if (answered) {
+          state = 'waiting';
+          waitingElsewhere();
+          return;
+        }
+        state = 'playing';
+        startGame();
+      }, ASK_MS);
+    }
+    window.addEventListener('pagehide', function () {
+      if (state === 'playing') channel.postMessage({ gone: me });
+    });
+    ask();
   }
 
   // Offline after one visit, and installable (manifest.webmanifest).

@@ -235,8 +235,16 @@ class ExitAndPlayAgain(BrowserTest):
 
 
 class OneTabPlays(BrowserTest):
+    NO_LOCKS = 'Object.defineProperty(navigator, "locks", {value: undefined, configurable: true});'
+
     def test_a_second_tab_waits_while_the_first_plays_and_takes_over_without_doubling_coins(self):
-        first = self.open()
+        self.check_one_tab_plays(None)
+
+    def test_without_web_locks_the_tabs_agree_by_messages(self):
+        self.check_one_tab_plays(self.NO_LOCKS)
+
+    def check_one_tab_plays(self, before_load):
+        first = self.open(before_load=before_load)
         _, home = self.line_at(first, r' scene Scene_Home$')
         touch_when(first, trace_time(home) + 6.0, PLAY)
         _, bonus = self.line_at(first, r' scene Scene_DailyBonus$')
@@ -244,7 +252,7 @@ class OneTabPlays(BrowserTest):
         self.line_at(first, r' set coin 100$')
         wait_stored(first)
 
-        second = self.open()
+        second = self.open(before_load=before_load)
         second.wait_console(r'open in another tab')
         self.assertFalse(second.evaluate('document.getElementById("elsewhere").hidden'))
         self.assertEqual(second.trace, [], 'the second tab does not start the game')
