@@ -179,8 +179,10 @@
 
   // Where there are no Web Locks (a plain http address is not a secure one), tabs agree by
   // messages: a tab about to play asks, a playing tab answers, and of two tabs asking at once the
-  // one with the smaller number plays. A playing tab says when it goes; a waiting one asks again.
+  // one with the smaller number plays. A playing tab says when it goes (and answers no more); a
+  // waiting one asks again then, and every few seconds in case the other went without a word.
   const ASK_MS = 400;
+  const ASK_AGAIN_MS = 2000;
   function playWhenFreeByMessages() {
     if (!window.BroadcastChannel) {
       log('this browser cannot tell other tabs of the game apart; playing');
@@ -191,6 +193,7 @@
     const me = Math.random();
     let state = 'asking';
     let answered = false;
+    let saidWaiting = false;
     channel.onmessage = function (event) {
       const m = event.data || {};
       if (m.ask !== undefined && (state === 'playing' || (state === 'asking' && me < m.ask))) {
@@ -207,8 +210,10 @@
       channel.postMessage({ ask: me });
       setTimeout(function () {
         if (answered) {
+          if (!saidWaiting) waitingElsewhere();
+          saidWaiting = true;
           state = 'waiting';
-          waitingElsewhere();
+          setTimeout(function () { if (state === 'waiting') ask(); }, ASK_AGAIN_MS);
           return;
         }
         state = 'playing';
@@ -216,7 +221,9 @@
       }, ASK_MS);
     }
     window.addEventListener('pagehide', function () {
-      if (state === 'playing') channel.postMessage({ gone: me });
+      if (state !== 'playing') return;
+      state = 'gone';
+      channel.postMessage({ gone: me });
     });
     ask();
   }
