@@ -432,7 +432,7 @@ def section_card(colour, art, word):
         f'<rect x="6" y="6" width="248" height="232" rx="40" fill="{colour}" {LINE} stroke-width="6"/>',
         f'<rect x="22" y="20" width="216" height="166" rx="28" fill="{CREAM}" {LINE} stroke-width="4"/>',
         art,
-        label(130, 225, word, 32, extra='letter-spacing="1"')]))
+        label(130, 225, word, 32, extra='letter-spacing="1" data-room="220"')]))
 
 
 def write_selection():

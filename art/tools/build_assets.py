@@ -148,6 +148,7 @@ def parse_manifests(art_dir):
 
 TEXT_RE = re.compile(r"(<text\b[^>]*>)([^<]*)(</text>)")
 FONT_SIZE_RE = re.compile(r'font-size="([0-9.]+)"')
+ROOM_RE = re.compile(r'data-room="([0-9.]+)"')  # the width a text's words may fill, in the picture's pixels
 LANGUAGE_RE = re.compile(r"^[a-z]{2,3}$")
 TEXT_FONT = "ComicNeue-Bold.otf"  # the face the pictures' words are set in
 
@@ -266,8 +267,8 @@ ROOM_FOR_WORDS = 1.1
 
 
 def translate_svg(svg, language, convert, what):
-    """Every word of the picture in the language, shrunk where they are much wider than the English
-    so that they keep to the English words' room."""
+    """Every word of the picture in the language, shrunk where they would not fit: into the room a
+    text names (data-room), or else about the English words' room."""
     def one(m):
         head, text, tail = m.groups()
         if not is_words(text):
@@ -275,7 +276,12 @@ def translate_svg(svg, language, convert, what):
         words = language.translate(text, what)
         size = FONT_SIZE_RE.search(head)
         if size and words != text:
-            ratio = ROOM_FOR_WORDS * text_width(convert, text, what) / max(1, text_width(convert, words, what))
+            room = ROOM_RE.search(head)
+            if room:  # a short English word in a wide place: the words may take the whole place
+                wide = text_width(convert, words, what) * float(size.group(1)) / 100
+                ratio = float(room.group(1)) / max(1.0, wide)
+            else:
+                ratio = ROOM_FOR_WORDS * text_width(convert, text, what) / max(1, text_width(convert, words, what))
             if ratio < 1:
                 head = FONT_SIZE_RE.sub(f'font-size="{float(size.group(1)) * ratio:.1f}"', head, count=1)
         return head + words.replace("&", "&amp;").replace("<", "&lt;") + tail

@@ -250,6 +250,18 @@ class Languages(ArtFolder):
         self.assertEqual(build_assets.translate_svg('<text font-size="20">Hello</text>', language, convert, "test"),
                          '<text font-size="20">Hallo</text>')
 
+    def test_words_fill_the_room_a_text_names_before_they_shrink(self):
+        language = build_assets.Language("xx", "art/lang/xx.txt", None, {"Bag": "Tasche", "Coins": "Muenzenmuenzen"}, "")
+        convert = build_assets.find_program("convert")
+        roomy = '<text font-size="32" data-room="220">Bag</text>'
+        self.assertEqual(build_assets.translate_svg(roomy, language, convert, "test"),
+                         '<text font-size="32" data-room="220">Tasche</text>')
+        tight = build_assets.translate_svg('<text font-size="46" data-room="150">Coins</text>', language, convert, "test")
+        size = float(re.search(r'font-size="([0-9.]+)"', tight).group(1))
+        wide = build_assets.text_width(convert, "Muenzenmuenzen", "test") * size / 100
+        self.assertLess(size, 46)
+        self.assertLessEqual(wide, 150.5)
+
 
 class Check(unittest.TestCase):
     def test_loaded_names(self):
