@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/parse_number.h"
@@ -215,6 +216,10 @@ ScriptPlayer::ScriptPlayer(const std::vector<ScriptEvent>& events, double frameS
         }
     }
     std::stable_sort(steps_.begin(), steps_.end(), [](const Step& a, const Step& b) { return a.seconds < b.seconds; });
+}
+
+double ScriptPlayer::nextSeconds() const {
+    return next_ < steps_.size() ? steps_[next_].seconds : std::numeric_limits<double>::infinity();
 }
 
 void ScriptPlayer::deliverDue(double nowSec, AutomationTarget& target) {

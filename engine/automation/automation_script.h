@@ -52,6 +52,8 @@ public:
     // Delivers every step due at or before nowSec, in time order (script order for ties).
     void deliverDue(double nowSec, AutomationTarget& target);
     bool isFinished() const { return next_ >= steps_.size(); }
+    // When the next step is due (infinity when none is left).
+    double nextSeconds() const;
     // True when the script ends the program itself.
     bool quits() const { return quits_; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/check.h"
 #include "engine/core/renderer.h"
@@ -35,6 +36,11 @@ void collect(Node& node, std::vector<std::pair<Node*, int>>& out) {
     for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) collect(*kids[i], out);
     for (int k = 0; k < static_cast<int>(node.touchListeners().size()); ++k) out.emplace_back(&node, k);
     for (; i < kids.size(); ++i) collect(*kids[i], out);
+}
+
+void collectTextures(const Node& node, std::vector<const Texture*>& out) {
+    node.collectTextures(out);
+    for (auto& c : node.children()) collectTextures(*c, out);
 }
 
 void collectKeys(Node& node, std::vector<std::pair<Node*, int>>& out) {
@@ -124,6 +130,7 @@ void Director::applyRequests() {
     }
     // A scene that just entered starts its clock now: what it runs at once happens at once.
     if (changed) Timeline::shared().advance(0);
+    if (changed && !transition_.active) releaseUnusedPictures();
 }
 
 void Director::updateTicking() {
@@ -139,6 +146,17 @@ void Director::finishTransition() {
     transition_ = {};
     updateTicking();
     done.outgoing.reset();  // destroyed with its nodes, actions and schedules
+    releaseUnusedPictures();
+}
+
+void Director::releaseUnusedPictures() {
+    if (!services_.textures) return;
+    heldScratch_.clear();
+    for (auto& s : stack_) collectTextures(*s, heldScratch_);
+    if (transition_.outgoing) collectTextures(*transition_.outgoing, heldScratch_);
+    for (auto& r : requests_)
+        if (r.scene) collectTextures(*r.scene, heldScratch_);
+    services_.textures->keepOnly(heldScratch_);
 }
 
 void Director::tick(float dtSec) {
@@ -172,6 +190,12 @@ void Director::drawStackFrom(size_t count, Renderer& renderer) {
     Scene& top = *stack_[count - 1];
     if (top.showsSceneBelow()) drawStackFrom(count - 1, renderer);
     visit(top, renderer, Affine::identity(), 255);
+}
+
+double Director::secondsUntilDue() const {
+    if (ended_ || background_) return std::numeric_limits<double>::infinity();
+    if (!requests_.empty() || transition_.active) return 0;
+    return Timeline::shared().secondsUntilDue();
 }
 
 bool Director::acceptsInput() const { return !ended_ && !background_ && !transition_.active && runningScene(); }

@@ -62,6 +62,9 @@ public:
     void tick(float dtSec);
     double time() const { return time_; }  // virtual seconds ticked so far
     void draw(Renderer& renderer);
+    // Seconds of ticking until the next tick may change anything: 0 while a scene change waits,
+    // a fade runs or an action moves something; infinity when nothing is under way at all.
+    double secondsUntilDue() const;
 
     // --- Input (ignored during a transition and in the background) -----------------------------
     void touchBegan(Point canvasPoint);
@@ -95,6 +98,8 @@ private:
         Scene* under = nullptr;           // pushed-over scene, frozen from the push on
     };
     void applyRequests();
+    // The pictures no scene holds any more are released (those of queued scenes are kept).
+    void releaseUnusedPictures();
     void enter(Scene& scene);
     void finishTransition();
     void cancelTouch();
@@ -114,6 +119,7 @@ private:
     int touchListener_ = -1;
     Point touchStart_;
     std::vector<std::pair<Node*, int>> dispatchScratch_;
+    std::vector<const Texture*> heldScratch_;
     std::function<void(const Scene&)> sceneObserver_;
 };
 

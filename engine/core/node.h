@@ -14,6 +14,7 @@ namespace engine {
 
 class Action;
 class Renderer;
+struct Texture;
 class Scene;
 
 class Node {
@@ -99,6 +100,9 @@ public:
     // Calls update(dt) every frame while the node's scene runs.
     void scheduleUpdate();
     virtual void update(float dtSec) {}
+    // False while update() would change nothing (an effect with nothing left to show): a still
+    // screen then costs no frames.
+    virtual bool wantsUpdate() const { return true; }
 
     // --- Input (owned by the node; asked front to back) ----------------------------------------
     void addTouchListener(TouchListener listener);
@@ -112,6 +116,8 @@ public:
     virtual void draw(Renderer& renderer, const Affine& world, uint8_t opacity) {}
     // Children in drawing order (z, then order added).
     void sortChildren();
+    // Adds the pictures this node itself draws, shown or not (not its children's).
+    virtual void collectTextures(std::vector<const Texture*>& out) const {}
 
     // Called by the tree when the node joins or leaves a scene.
     virtual void onEnter() {}

@@ -21,6 +21,9 @@ public:
     const Texture* texture() const { return texture_; }
 
     void draw(Renderer& renderer, const Affine& world, uint8_t opacity) override;
+    void collectTextures(std::vector<const Texture*>& out) const override {
+        if (texture_) out.push_back(texture_);
+    }
 
 private:
     const Texture* texture_ = nullptr;
@@ -72,6 +75,9 @@ public:
     Rect visibleRect() const;
 
     void draw(Renderer& renderer, const Affine& world, uint8_t opacity) override;
+    void collectTextures(std::vector<const Texture*>& out) const override {
+        if (texture_) out.push_back(texture_);
+    }
 
 private:
     const Texture* texture_ = nullptr;

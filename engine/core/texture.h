@@ -3,10 +3,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/geometry.h"
 
 namespace engine {
+
+// A number no texture of this process had before: tells a new picture from a freed one that had
+// the same address.
+uint64_t newTextureSerial();
 
 struct Texture {
     std::string name;        // the name the game asked for
@@ -14,17 +19,21 @@ struct Texture {
     Rect trim;               // where the stored pixels lie in the untrimmed picture (y up)
     void* handle = nullptr;  // the backend's own object; null when there is nothing to draw
     bool placeholder = false;  // the file was missing or unreadable: drawn as a checker
+    uint64_t serial = newTextureSerial();
 };
 
 // Size of the checker drawn for a picture that could not be loaded.
 constexpr Size kPlaceholderSize{64, 64};
 
-// Loads pictures by the game's names and keeps them for the life of the source. Never returns
-// null: a missing picture becomes a placeholder, reported once.
+// Loads pictures by the game's names. Never returns null: a missing picture becomes a
+// placeholder, reported once. A returned texture stays valid for the life of the source, though
+// its pixels may be released while no scene holds it (and loaded again when next drawn).
 class TextureSource {
 public:
     virtual ~TextureSource() = default;
     virtual const Texture* texture(std::string_view name) = 0;
+    // Releases the pixels of every picture not in held: a scene change has completed.
+    virtual void keepOnly(const std::vector<const Texture*>& held) {}
 };
 
 struct TextStyle {

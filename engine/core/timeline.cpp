@@ -1,5 +1,8 @@
 #include "engine/core/timeline.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/core/node.h"
 
 namespace engine {
@@ -120,6 +123,23 @@ void Timeline::advance(double dtSec) {
     }
     advancing_ = false;
     if (needsCompact_) compact();
+}
+
+double Timeline::secondsUntilDue() const {
+    double due = std::numeric_limits<double>::infinity();
+    for (const Entry& e : entries_) {
+        if (e.dead || e.paused) continue;
+        Scene* scene = e.node->scene();
+        if (!scene || !scene->isTicking()) continue;
+        switch (e.kind) {
+            case Kind::Action: return 0;
+            case Kind::Update:
+                if (e.node->wantsUpdate()) return 0;
+                break;
+            case Kind::Schedule: due = std::min(due, std::max(0.0, e.interval - e.elapsed)); break;
+        }
+    }
+    return due;
 }
 
 void Timeline::compact() {

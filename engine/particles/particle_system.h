@@ -56,6 +56,10 @@ public:
     const EmitterConfig& config() const { return config_; }
 
     void update(float dtSec) override;
+    bool wantsUpdate() const override { return active_ || count_ > 0; }
+    void collectTextures(std::vector<const Texture*>& out) const override {
+        if (texture_) out.push_back(texture_);
+    }
     void draw(Renderer& renderer, const Affine& world, uint8_t opacity) override;
 
 private:

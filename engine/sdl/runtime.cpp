@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,6 +30,8 @@ namespace {
 constexpr double kDueSlackSec = 1e-6;
 constexpr double kMaxFrameSec = 0.25;  // a longer stall (a debugger, a suspend) is not caught up
 constexpr int kMaxStepsPerFrame = 4;
+constexpr double kMaxStillCatchUpSec = 60;
+constexpr double kMaxWaitSec = 1;
 constexpr float kWindowShareOfScreen = 0.9f;
 
 // Found from the program's own location, so a moved install still works: "assets" beside it in a
@@ -180,6 +183,7 @@ void Runtime::openServices() {
     if (surface_) renderer_->setSoftwareTarget(surface_);
     if (window_) renderer_->setWindow(window_);
     textures_ = std::make_unique<SdlTextureSource>(sdlRenderer_, assets);
+    renderer_->setTextureSource(textures_.get());
     text_ = std::make_unique<SdlTextRenderer>(sdlRenderer_, assets);
     audio_ = std::make_unique<SdlAudio>(assets, !options_.headless && !options_.mute);
     DesktopHostOptions hostOptions;
@@ -247,8 +251,8 @@ int Runtime::runHeadless() {
 }
 
 int Runtime::runWindow() {
-    while (frame()) {
-    }
+    beginWindowLoop();
+    while (!finished_) waitForEvent(runWindowPass());
     return 0;
 }
 
@@ -259,26 +263,77 @@ void Runtime::beginPlaying() {
     script_ = automation::ScriptPlayer(scriptEvents_, frameSec_);
 }
 
+void Runtime::beginWindowLoop() {
+    lastTick_ = 0;
+    pendingSec_ = plannedWaitSec_ = 0;
+    redraw_ = true;
+}
+
 bool Runtime::frame() {
     if (finished_) return false;
+    runWindowPass();
+    return !finished_;
+}
+
+double Runtime::runWindowPass() {
     beginPlaying();
     pollEvents();
-    const Uint64 now = SDL_GetPerformanceCounter();
-    if (lastTick_ != 0)
-        pendingSec_ += std::min(static_cast<double>(now - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency()), kMaxFrameSec);
-    lastTick_ = now;
+    const uint64_t ticks = SDL_GetPerformanceCounter();
+    // The time a still screen meant to wait is stepped through in full (cheap: nothing moves);
+    // a longer stall (a debugger, a suspend) is not caught up, nor the time in the background.
+    double waited = std::min(plannedWaitSec_, kMaxStillCatchUpSec);
+    if (lastTick_ != 0) {
+        double elapsed =
+            static_cast<double>(ticks - lastTick_) / static_cast<double>(SDL_GetPerformanceFrequency());
+        pendingSec_ += std::min(elapsed, waited + kMaxFrameSec);
+    }
+    lastTick_ = ticks;
+    int maxSteps = kMaxStepsPerFrame + static_cast<int>(waited / frameSec_);
     int steps = 0;
-    while (pendingSec_ + kDueSlackSec >= frameSec_ && steps < kMaxStepsPerFrame && !finished_) {
+    while (pendingSec_ + kDueSlackSec >= frameSec_ && !finished_) {
+        if (steps == maxSteps) {
+            pendingSec_ = 0;  // behind: drop the rest rather than spiral
+            break;
+        }
         advance();
         pendingSec_ -= frameSec_;
         ++steps;
     }
-    if (steps == kMaxStepsPerFrame) pendingSec_ = 0;  // behind: drop the rest rather than spiral
-    drawFrame();
+    if (finished_) return 0;
+    presentIfChanged();
+    plannedWaitSec_ = secondsUntilNextStep();
+    return plannedWaitSec_;
+}
+
+void Runtime::presentIfChanged() {
+    frame_.clear();
+    drawFrame(frame_);
+    if (!redraw_ && frame_ == shown_) return;  // still: the window keeps what it shows
+    renderer_->beginFrame();
+    frame_.replay(*renderer_);
     SDL_RenderPresent(sdlRenderer_);
-    // A hidden window's present may not wait for the screen.
-    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) SDL_Delay(15);
-    return !finished_;
+    std::swap(frame_, shown_);
+    redraw_ = false;
+    ++presented_;
+}
+
+double Runtime::secondsUntilNextStep() const {
+    // The host's card counts down on screen; otherwise the director, the script, snaps and the end.
+    double due = desktopHost_->isCardShown() ? 0 : director_->secondsUntilDue();
+    due = std::min(due, script_.nextSeconds() - now_);
+    if (nextSnap_ < snaps_.size()) due = std::min(due, snaps_[nextSnap_].seconds - now_);
+    if (options_.runForSec) due = std::min(due, *options_.runForSec - now_);
+    if (std::isinf(due)) return due;
+    // Time moves in whole steps: wait for the one that reaches it, and at least for the next.
+    double steps = std::max(1.0, std::ceil(due / frameSec_ - kDueSlackSec));
+    return std::max(0.0, steps * frameSec_ - pendingSec_);
+}
+
+void Runtime::waitForEvent(double seconds) {
+    if (finished_ || !(seconds > 0)) return;
+    // Rounded up, so a wake-up finds the step due; an endless wait still looks up now and then.
+    double ms = std::ceil(std::min(seconds, kMaxWaitSec) * 1000);
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
 }
 
 // One frame at now_: script events due, snapshots due, the end, then one step of time.
@@ -320,14 +375,14 @@ void Runtime::takeDueSnaps() {
         snap(snaps_[nextSnap_++].file);
 }
 
-void Runtime::drawFrame() {
-    renderer_->beginFrame();
-    director_->draw(*renderer_);
-    desktopHost_->drawCard(*renderer_);
+void Runtime::drawFrame(Renderer& renderer) {
+    director_->draw(renderer);
+    desktopHost_->drawCard(renderer);
 }
 
 void Runtime::snap(const std::string& file) {
-    drawFrame();
+    renderer_->beginFrame();
+    drawFrame(*renderer_);
     if (!saveSnap(file)) snapFailed_ = true;
 }
 
@@ -403,6 +458,8 @@ void Runtime::pollEvents() {
             case SDL_APP_DIDENTERFOREGROUND: enterForeground(); break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         if (platform_.focusLossIsBackground) enterBackground();
                         break;

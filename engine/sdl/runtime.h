@@ -8,6 +8,7 @@
 #include "engine/automation/automation_options.h"
 #include "engine/automation/automation_script.h"
 #include "engine/core/director.h"
+#include "engine/core/draw_list.h"
 #include "engine/services/settings.h"
 #include "engine/sdl/runtime_platform.h"
 
@@ -57,8 +58,8 @@ public:
 
     // Runs until the window closes, the game ends, the script quits or --run-for is reached.
     int run();
-    // One turn of the window loop (events, the steps of time due, a drawn and presented frame),
-    // for a platform that drives the loop itself; false once the game is over.
+    // One turn of the window loop (runWindowPass below), for a platform that drives the loop
+    // itself; false once the game is over.
     bool frame();
     // Without threads: writes the store's last good copy when one is due; true when it wrote.
     bool saveLastGoodIfDue();
@@ -68,6 +69,24 @@ public:
     void enterBackground() override;
     void enterForeground() override;
 
+    // --- The window loop, one pass at a time (a browser's frame callback runs these) -----------
+    // Starts the clock the passes step by.
+    void beginWindowLoop();
+    // One pass: the events waiting, the frames of time the clock owes, and drawing and presenting
+    // only when the picture differs from the one shown. Returns the seconds until the next pass
+    // has something to do: at most a frame while anything moves, longer (or infinity) while the
+    // screen is still. A desktop waits that long for an event; a browser may ignore it.
+    double runWindowPass();
+    bool isFinished() const { return finished_; }
+    // Desktop only: sleeps until an event arrives or the seconds are over.
+    void waitForEvent(double seconds);
+
+    // For benchmarks: the window's renderer, and counts of frames stepped and presented.
+    SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
+    SDL_Window* window() const { return window_; }
+    int64_t framesStepped() const { return frames_; }
+    int64_t framesPresented() const { return presented_; }
+
 private:
     int openSdl();
     void openServices();
@@ -76,7 +95,10 @@ private:
     int runHeadless();
     void advance();
     void takeDueSnaps();
-    void drawFrame();
+    // Draws the screen (scenes, then the host's card) into any renderer.
+    void drawFrame(Renderer& renderer);
+    void presentIfChanged();
+    double secondsUntilNextStep() const;
     bool saveSnap(const std::string& file);
     void pollEvents();
     Point windowToCanvas(int x, int y) const;
@@ -135,6 +157,12 @@ private:
     bool lifecycleBackground_ = false;
     bool playing_ = false;     // the script has started
     bool finished_ = false;
+    // The window loop's clock and what it last showed.
+    double plannedWaitSec_ = 0;  // what the last pass asked to wait
+    bool redraw_ = true;         // the window needs a frame whatever it shows (new, resized, exposed)
+    DrawList frame_, shown_;
+    int64_t presented_ = 0;
+
     bool mouseDown_ = false;
     long long finger_ = -1;    // the one finger followed, or -1
 };

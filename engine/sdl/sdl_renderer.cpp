@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/texture.h"
+#include "engine/sdl/sdl_textures.h"
 
 namespace engine::sdl {
 
@@ -156,7 +157,8 @@ void SdlRenderer::fillRect(const Rect& canvasRect, Color4 color) {
 
 void SdlRenderer::drawTexture(const TextureDraw& draw) {
     lastCall_ = DrawCall::Skip;
-    if (!draw.texture || !draw.texture->handle || draw.opacity == 0) return;
+    if (!draw.texture || draw.opacity == 0) return;
+    if (!draw.texture->handle && !(textures_ && textures_->reload(*draw.texture))) return;
     const Texture& t = *draw.texture;
     auto* tex = static_cast<SDL_Texture*>(t.handle);
     Rect trim = t.trim.size.width > 0 ? t.trim : Rect{{0, 0}, t.size};

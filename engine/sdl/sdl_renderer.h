@@ -8,6 +8,8 @@
 
 namespace engine::sdl {
 
+class SdlTextureSource;
+
 // Which SDL call a transform needs.
 enum class DrawCall : uint8_t {
     Skip,      // nothing visible
@@ -39,6 +41,8 @@ public:
     // changes when the window is resized).
     void setWindow(SDL_Window* window) { window_ = window; }
     SDL_Window* window() const { return window_; }
+    // Where released pictures are loaded again when one is drawn after all.
+    void setTextureSource(SdlTextureSource* textures) { textures_ = textures; }
     static constexpr int kMappedTexels = 256 * 256;
     Size canvasSize() const { return canvas_; }
     // Reads the output size and clears it; call at the start of every frame.
@@ -71,6 +75,7 @@ private:
     SDL_Renderer* renderer_;
     bool software_ = false;  // SDL's software renderer: its geometry is slow and crashes on large quads
     SDL_Window* window_ = nullptr;
+    SdlTextureSource* textures_ = nullptr;
     SDL_Surface* target_ = nullptr;
     Size canvas_;
     int outW_ = 0, outH_ = 0;

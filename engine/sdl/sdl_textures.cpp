@@ -4,7 +4,9 @@
 
 #include "engine/sdl/sdl_renderer.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace engine::sdl {
 
@@ -38,15 +40,42 @@ SdlTextureSource::SdlTextureSource(SDL_Renderer* renderer, AssetLocator assets)
 }
 
 SdlTextureSource::~SdlTextureSource() {
-    for (auto& [name, t] : cache_)
-        if (!t.placeholder && t.handle) SDL_DestroyTexture(static_cast<SDL_Texture*>(t.handle));
+    for (auto& [name, t] : cache_) release(t);
     if (checker_) SDL_DestroyTexture(checker_);
 }
 
+namespace {
+int64_t storedBytes(const Texture& t) {
+    return static_cast<int64_t>(t.trim.size.width) * static_cast<int64_t>(t.trim.size.height) * 4;
+}
+}  // namespace
+
 const Texture* SdlTextureSource::texture(std::string_view name) {
     auto it = cache_.find(name);
-    if (it == cache_.end()) it = cache_.emplace(std::string(name), load(name)).first;
+    if (it == cache_.end()) return &cache_.emplace(std::string(name), load(name)).first->second;
+    // Asked for again by a scene being built: it is needed from now on.
+    if (!it->second.handle) reload(it->second);
     return &it->second;
+}
+
+void SdlTextureSource::keepOnly(const std::vector<const Texture*>& held) {
+    std::vector<const Texture*> keep(held);
+    std::sort(keep.begin(), keep.end());
+    for (auto& [name, t] : cache_)
+        if (t.handle && !t.placeholder && !std::binary_search(keep.begin(), keep.end(), &t)) release(t);
+}
+
+bool SdlTextureSource::reload(const Texture& texture) {
+    auto it = cache_.find(texture.name);
+    if (it == cache_.end() || &it->second != &texture || it->second.placeholder) return false;
+    return it->second.handle || loadPixels(it->second, true);
+}
+
+void SdlTextureSource::release(Texture& t) {
+    if (t.placeholder || !t.handle) return;
+    SDL_DestroyTexture(static_cast<SDL_Texture*>(t.handle));
+    t.handle = nullptr;
+    residentBytes_ -= storedBytes(t);
 }
 
 SDL_Texture* SdlTextureSource::checker() {
@@ -57,28 +86,33 @@ SDL_Texture* SdlTextureSource::checker() {
 Texture SdlTextureSource::load(std::string_view name) {
     Texture t;
     t.name = std::string(name);
-    auto placeholder = [&](const char* why, const std::string& detail) {
-        std::fprintf(stderr, "picture '%s' %s%s: drawn as a checker\n", t.name.c_str(), why, detail.c_str());
-        t.size = kPlaceholderSize;
-        t.trim = {{0, 0}, kPlaceholderSize};
-        t.handle = checker();
-        t.placeholder = true;
-        return t;
+    if (loadPixels(t, true)) return t;
+    t.size = kPlaceholderSize;
+    t.trim = {{0, 0}, kPlaceholderSize};
+    t.handle = checker();
+    t.placeholder = true;
+    return t;
+}
+
+bool SdlTextureSource::loadPixels(Texture& t, bool report) {
+    auto fail = [&](const char* why, const std::string& detail) {
+        if (report) std::fprintf(stderr, "picture '%s' %s%s: drawn as a checker\n", t.name.c_str(), why, detail.c_str());
+        return false;
     };
-    auto path = assets_.resolve(name);
-    if (!path) return placeholder("not found in ", assets_.root().empty() ? "." : assets_.root());
+    auto path = assets_.resolve(t.name);
+    if (!path) return fail("not found in ", assets_.root().empty() ? "." : assets_.root());
     SDL_Surface* loaded = IMG_Load(path->c_str());
-    if (!loaded) return placeholder("unreadable: ", IMG_GetError());
+    if (!loaded) return fail("unreadable: ", IMG_GetError());
     // One pixel format for every picture, the one the software blitters handle fastest; a picture
     // without an alpha channel is remembered as opaque, so it can be copied without blending.
     bool opaque = !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette;
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, kTextureFormat, 0);
     SDL_FreeSurface(loaded);
-    if (!surface) return placeholder("could not be converted: ", SDL_GetError());
+    if (!surface) return fail("could not be converted: ", SDL_GetError());
     SDL_Texture* tex = uploadSurface(renderer_, surface);
     Size stored{static_cast<float>(surface->w), static_cast<float>(surface->h)};
     SDL_FreeSurface(surface);
-    if (!tex) return placeholder("could not be uploaded: ", SDL_GetError());
+    if (!tex) return fail("could not be uploaded: ", SDL_GetError());
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     if (opaque) markOpaque(tex);
     t.handle = tex;
@@ -87,7 +121,7 @@ Texture SdlTextureSource::load(std::string_view name) {
     // The index knows trimmed pictures by their path inside the asset root.
     std::string relative = path->substr(assets_.root().empty() ? 0 : assets_.root().size() + 1);
     const AssetIndexEntry* entry = index_.find(relative);
-    if (!entry) entry = index_.find(name);
+    if (!entry) entry = index_.find(t.name);
     if (entry && entry->trim.size == stored) {
         t.size = entry->size;
         t.trim = entry->trim;
@@ -96,7 +130,9 @@ Texture SdlTextureSource::load(std::string_view name) {
                      "index ignored (rebuild the assets)\n", t.name.c_str(), entry->trim.size.width,
                      entry->trim.size.height, stored.width, stored.height);
     }
-    return t;
+    residentBytes_ += storedBytes(t);
+    peakBytes_ = std::max(peakBytes_, residentBytes_);
+    return true;
 }
 
 }  // namespace engine::sdl
