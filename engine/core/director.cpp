@@ -153,10 +153,9 @@ void Director::releaseUnusedPictures() {
     if (!services_.textures) return;
     heldScratch_.clear();
     for (auto& s : stack_) collectTextures(*s, heldScratch_);
-    if (transition_.outgoing) collectTextures(*transition_.outgoing, heldScratch_);
     for (auto& r : requests_)
         if (r.scene) collectTextures(*r.scene, heldScratch_);
-    services_.textures->keepOnly(heldScratch_);
+    services_.textures->holdOnly(heldScratch_);
 }
 
 void Director::tick(float dtSec) {
@@ -165,7 +164,12 @@ void Director::tick(float dtSec) {
     time_ += dtSec;
     if (transition_.active) transition_.elapsed += dtSec;
     Timeline::shared().advance(dtSec);
-    if (transition_.active && transition_.elapsed + 1e-6 >= transition_.duration) finishTransition();
+    if (transition_.active && transition_.elapsed + 1e-6 >= transition_.duration) {
+        finishTransition();
+    } else if (transition_.active && !transition_.pastMiddle && transition_.elapsed >= transition_.duration / 2) {
+        transition_.pastMiddle = true;
+        releaseUnusedPictures();
+    }
     applyRequests();
     Timeline::shared().releaseBuried();
 }

@@ -96,9 +96,11 @@ private:
         float duration = 0, elapsed = 0;
         std::unique_ptr<Scene> outgoing;  // replaced scene, destroyed when the fade ends
         Scene* under = nullptr;           // pushed-over scene, frozen from the push on
+        bool pastMiddle = false;          // the scene going out is no longer drawn
     };
     void applyRequests();
-    // The pictures no scene holds any more are released (those of queued scenes are kept).
+    // The pictures no scene still to be drawn holds are released: at a completed change, and in
+    // the middle of a fade, once the scene going out is drawn no more. Queued scenes keep theirs.
     void releaseUnusedPictures();
     void enter(Scene& scene);
     void finishTransition();

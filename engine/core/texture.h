@@ -25,15 +25,17 @@ struct Texture {
 // Size of the checker drawn for a picture that could not be loaded.
 constexpr Size kPlaceholderSize{64, 64};
 
-// Loads pictures by the game's names. Never returns null: a missing picture becomes a
-// placeholder, reported once. A returned texture stays valid for the life of the source, though
-// its pixels may be released while no scene holds it (and loaded again when next drawn).
+// Pictures by the game's names. Never returns null: a missing picture becomes a placeholder,
+// reported once. A returned texture stays valid for the life of the source; its pixels may be
+// loaded later (when the director says its scene is about to be drawn, or at its first draw) and
+// released while no scene still to be drawn holds it.
 class TextureSource {
 public:
     virtual ~TextureSource() = default;
     virtual const Texture* texture(std::string_view name) = 0;
-    // Releases the pixels of every picture not in held: a scene change has completed.
-    virtual void keepOnly(const std::vector<const Texture*>& held) {}
+    // Holds the pixels of exactly these pictures: loads what is missing, releases the rest. The
+    // director calls it when the scenes still to be drawn change.
+    virtual void holdOnly(const std::vector<const Texture*>& held) {}
 };
 
 struct TextStyle {

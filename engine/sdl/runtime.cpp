@@ -380,9 +380,13 @@ void Runtime::drawFrame(Renderer& renderer) {
     desktopHost_->drawCard(renderer);
 }
 
-void Runtime::snap(const std::string& file) {
+void Runtime::drawOnce() {
     renderer_->beginFrame();
     drawFrame(*renderer_);
+}
+
+void Runtime::snap(const std::string& file) {
+    drawOnce();
     if (!saveSnap(file)) snapFailed_ = true;
 }
 

@@ -86,6 +86,11 @@ public:
     SDL_Window* window() const { return window_; }
     int64_t framesStepped() const { return frames_; }
     int64_t framesPresented() const { return presented_; }
+    SdlTextureSource& textures() { return *textures_; }
+    // One step of time, as the loops take it (scripts, snaps and the end included).
+    void stepFrame() { advance(); }
+    // Draws what the screen shows now, without presenting it.
+    void drawOnce();
 
 private:
     int openSdl();

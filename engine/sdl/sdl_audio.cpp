@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <dlfcn.h>
+
 #include <cstdio>
+#include <filesystem>
 
 namespace engine::sdl {
 
@@ -10,10 +13,29 @@ namespace {
 constexpr int kChannels = 32;
 constexpr int kRate = 44100;
 constexpr int kChunkBytes = 1024;
+
+// ALSA writes its own lines to stderr when it finds no card; our one line says it better. SDL
+// loads the library at run time, so its error handler is set the same way, if it is there.
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(&ignoreAlsaError);
+    // Kept loaded: the handler must stay in place while SDL uses the library.
+}
+
+bool isSoundFile(const std::filesystem::path& p) {
+    auto e = p.extension().string();
+    return e == ".mp3" || e == ".ogg" || e == ".wav";
+}
 }  // namespace
 
 SdlAudio::SdlAudio(AssetLocator assets, bool openDevice) : assets_(std::move(assets)) {
     if (!openDevice) return;
+    quietAlsa();
     Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kChunkBytes) != 0) {
         std::fprintf(stderr, "sound: no audio device (%s): playing silently\n", Mix_GetError());
@@ -22,6 +44,52 @@ SdlAudio::SdlAudio(AssetLocator assets, bool openDevice) : assets_(std::move(ass
     Mix_AllocateChannels(kChannels);
     channelIds_.assign(kChannels, 0);
     open_ = true;
+    preloadAll();
+}
+
+void SdlAudio::preloadAll() {
+    namespace fs = std::filesystem;
+    if (assets_.root().empty()) return;
+    for (const char* folder : {"", "miniGame/"}) {
+        std::error_code ec;
+        for (const auto& item : fs::directory_iterator(fs::path(assets_.root()) / folder, ec)) {
+            if (!item.is_regular_file(ec) || !isSoundFile(item.path())) continue;
+            // Known by the name the game spells it with, so a play needs no look-up on disk.
+            std::string name = folder + item.path().filename().string(), path = item.path().string();
+            paths_.emplace(name, path);
+            Mix_Music* m = Mix_LoadMUS(path.c_str());
+            if (!m) continue;  // reported when played
+            if (Mix_MusicDuration(m) > kEffectMaxSec) {
+                music_.emplace(name, m);
+            } else {
+                Mix_FreeMusic(m);
+                if (Mix_Chunk* c = Mix_LoadWAV(path.c_str())) chunks_.emplace(name, c);
+            }
+            ++preloaded_;
+        }
+    }
+}
+
+Mix_Chunk* SdlAudio::chunk(std::string_view file, const std::string& path) {
+    auto it = chunks_.find(file);
+    if (it == chunks_.end()) {
+        ++lateLoads_;
+        Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+        if (!c) std::fprintf(stderr, "sound '%s' unreadable: %s\n", path.c_str(), Mix_GetError());
+        it = chunks_.emplace(std::string(file), c).first;
+    }
+    return it->second;
+}
+
+Mix_Music* SdlAudio::music(std::string_view file, const std::string& path) {
+    auto it = music_.find(file);
+    if (it == music_.end()) {
+        ++lateLoads_;
+        Mix_Music* m = Mix_LoadMUS(path.c_str());
+        if (!m) std::fprintf(stderr, "music '%s' unreadable: %s\n", path.c_str(), Mix_GetError());
+        it = music_.emplace(std::string(file), m).first;
+    }
+    return it->second;
 }
 
 SdlAudio::~SdlAudio() {
@@ -50,13 +118,7 @@ const std::string* SdlAudio::locate(std::string_view file) {
 void SdlAudio::playMusic(std::string_view file, bool loop) {
     const std::string* path = locate(file);
     if (!path || !open_) return;
-    auto it = music_.find(file);
-    if (it == music_.end()) {
-        Mix_Music* m = Mix_LoadMUS(path->c_str());
-        if (!m) std::fprintf(stderr, "music '%s' unreadable: %s\n", path->c_str(), Mix_GetError());
-        it = music_.emplace(std::string(file), m).first;
-    }
-    if (it->second) Mix_PlayMusic(it->second, loop ? -1 : 1);
+    if (Mix_Music* m = music(file, *path)) Mix_PlayMusic(m, loop ? -1 : 1);
 }
 
 void SdlAudio::stopMusic() {
@@ -67,14 +129,9 @@ int SdlAudio::playEffect(std::string_view file, bool loop) {
     int id = nextId_++;
     const std::string* path = locate(file);
     if (!path || !open_) return id;
-    auto it = chunks_.find(file);
-    if (it == chunks_.end()) {
-        Mix_Chunk* c = Mix_LoadWAV(path->c_str());
-        if (!c) std::fprintf(stderr, "sound '%s' unreadable: %s\n", path->c_str(), Mix_GetError());
-        it = chunks_.emplace(std::string(file), c).first;
-    }
-    if (!it->second) return id;
-    int channel = Mix_PlayChannel(-1, it->second, loop ? -1 : 0);
+    Mix_Chunk* c = chunk(file, *path);
+    if (!c) return id;
+    int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
     if (channel >= 0 && channel < static_cast<int>(channelIds_.size())) channelIds_[channel] = id;
     return id;
 }

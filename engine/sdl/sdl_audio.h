@@ -1,6 +1,8 @@
 #pragma once
 // Music and effects over SDL_mixer. Without a device (headless, --mute, or none on the machine)
-// the calls still check their files and hand out ids, and nothing is heard.
+// the calls still check their files and hand out ids, and nothing is heard. With one, every sound
+// of the asset set is made ready when the device opens, before the first scene is built: effects
+// (sounds of up to kEffectMaxSec) decoded, tunes opened to stream. Playing then reads no file.
 #include <SDL_mixer.h>
 
 #include <map>
@@ -32,8 +34,15 @@ public:
     void resume();
 
     bool isAudible() const { return open_; }
+    static constexpr double kEffectMaxSec = 10;
+    // How many sounds were made ready at start-up, and how many had to be read on a first play.
+    int preloadedCount() const { return preloaded_; }
+    int lateLoadCount() const { return lateLoads_; }
 
 private:
+    void preloadAll();
+    Mix_Chunk* chunk(std::string_view file, const std::string& path);
+    Mix_Music* music(std::string_view file, const std::string& path);
     // The file's path, or nothing (reported once per name).
     const std::string* locate(std::string_view file);
 
@@ -44,6 +53,7 @@ private:
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
     std::vector<int> channelIds_;  // the effect id each mixer channel plays
     int nextId_ = 1;
+    int preloaded_ = 0, lateLoads_ = 0;
 };
 
 }  // namespace engine::sdl

@@ -1,8 +1,10 @@
 #pragma once
-// Pictures by the game's names over SDL_image. A picture's record (name, sizes) lives as long as
-// the source; its pixels are decoded and uploaded when a scene asks for it, released when a scene
-// change completes and no scene holds it, and loaded again if it is drawn after all. Trimmed
-// pictures keep their untrimmed size from the asset index.
+// Pictures by the game's names over SDL_image. A picture's record (name, sizes from the file's
+// header and the asset index) lives as long as the source; its pixels are decoded and uploaded
+// when the director says a scene holding it is about to be drawn (or at its first draw, for one
+// a scene picks later), and released when no scene still to be drawn holds it. So a fade holds
+// the pictures of the screen going out until its middle, and those of the one coming in, all of
+// them, shown yet or not, from then on: nothing is decoded in the middle of play.
 #include <SDL.h>
 
 #include <cstdint>
@@ -23,19 +25,22 @@ public:
     SdlTextureSource& operator=(const SdlTextureSource&) = delete;
 
     const Texture* texture(std::string_view name) override;
-    void keepOnly(const std::vector<const Texture*>& held) override;
-    // Loads the pixels of one of our pictures that were released; false when it cannot be.
+    void holdOnly(const std::vector<const Texture*>& held) override;
+    // Loads the pixels of one of our pictures (on its first draw, or after a release); false
+    // when the texture is not ours.
     bool reload(const Texture& texture);
 
     // Decoded pixels held now, and the most ever held at once (4 bytes a stored pixel).
     int64_t residentBytes() const { return residentBytes_; }
     int64_t peakResidentBytes() const { return peakBytes_; }
+    void resetPeak() { peakBytes_ = residentBytes_; }
 
 private:
     SDL_Texture* checker();
-    Texture load(std::string_view name);
-    // Decodes and uploads the file into t (its sizes too); false with the reason on stderr.
-    bool loadPixels(Texture& t, bool report);
+    // The record, from the file's header: nothing decoded yet.
+    Texture describe(std::string_view name);
+    // Decodes and uploads the file into t; false with the reason on stderr.
+    bool loadPixels(Texture& t);
     void release(Texture& t);
 
     SDL_Renderer* renderer_;
