@@ -1,0 +1,151 @@
+// The desktop runtime's own promises, with the real SDL backends and the build's assets: a still
+// window costs no frames and loses no time, pictures are held only while a scene still to be drawn
+// holds them, and sounds are ready before their first play.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/action.h"
+#include "engine/core/sprite.h"
+#include "engine/headless/harness.h"
+#include "engine/sdl/runtime.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/sdl_textures.h"
+
+using namespace engine;
+
+namespace {
+
+double wallNow() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+TEST(WindowLoop, AStillScreenPresentsNothingAndItsClockKeepsTime) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    automation::RunOptions options;
+    options.mute = true;
+    options.ads = automation::AdsMode::None;
+    options.assetsDir = ATELIER_ASSET_ROOT;
+    options.storePath = "/tmp/atelier_runtime_test_" + std::to_string(getpid()) + ".db";
+    options.window = automation::WindowSize{320, 548};
+    {
+        sdl::Runtime runtime(options);
+        ASSERT_EQ(runtime.start(), 0);
+        runtime.setFrameInterval(1.0 / 60);
+        // Half a second of movement, then nothing but a schedule every quarter second.
+        auto scene = std::make_unique<Scene>();
+        Sprite* picture = scene->addChild(Sprite::create("sl_shoes.png"));
+        picture->setPosition({320, 548});
+        picture->runAction(moveBy(0.5f, {100, 0}));
+        int calls = 0;
+        scene->schedule([&] { ++calls; }, 0.25f);
+        runtime.director().runWithScene(std::move(scene));
+
+        constexpr double kSeconds = 2;
+        double start = wallNow();
+        runtime.beginWindowLoop();
+        for (double left = kSeconds; left > 0; left = kSeconds - (wallNow() - start))
+            runtime.waitForEvent(std::min(runtime.runWindowPass(), left));
+
+        int64_t stepped = runtime.framesStepped(), presented = runtime.framesPresented();
+        // Time follows the clock through the still part (a loaded machine may drop a little while
+        // it moves); the schedule ran on that time.
+        EXPECT_GE(stepped, 0.8 * kSeconds * 60);
+        EXPECT_LE(stepped, kSeconds * 60 + 2);
+        EXPECT_EQ(calls, static_cast<int>(stepped / 15));
+        // Frames were drawn while the picture moved, and not after.
+        EXPECT_GE(presented, 10);
+        EXPECT_LE(presented, 0.5 * 60 + 5) << "of " << stepped << " stepped";
+    }
+    std::filesystem::remove(options.storePath);
+}
+
+// A software target and the director around it, with real pictures.
+struct Pictures {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, sdl::kTextureFormat);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+    sdl::SdlTextureSource textures{sdl, AssetLocator(ATELIER_ASSET_ROOT)};
+    headless::Harness harness{headless::HarnessOptions{.textures = &textures}};
+    ~Pictures() {
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+    }
+    static int64_t bytes(const Texture* t) { return static_cast<int64_t>(t->trim.size.width * t->trim.size.height * 4); }
+};
+
+std::unique_ptr<Scene> sceneOf(std::initializer_list<const char*> files, std::vector<const Texture*>& shown) {
+    auto scene = std::make_unique<Scene>();
+    for (const char* f : files) shown.push_back(scene->addChild(Sprite::create(f))->texture());
+    scene->children().back()->setVisible(false);  // held, though not shown yet
+    return scene;
+}
+
+TEST(PictureCache, AFadeHoldsThePicturesGoingOutToItsMiddleAndThoseComingInFromThere) {
+    Pictures p;
+    auto sum = [](const std::vector<const Texture*>& ts) {
+        int64_t n = 0;
+        for (auto* t : ts) n += Pictures::bytes(t);
+        return n;
+    };
+    std::vector<const Texture*> a, b, c;
+    p.harness.run(sceneOf({"sl_bg.jpg", "sl_shoes.png"}, a));
+    p.harness.frame();
+    EXPECT_EQ(p.textures.residentBytes(), sum(a));
+
+    p.harness.director().replaceScene(sceneOf({"splash.jpg", "sl_bar.png"}, b), 1.0f);
+    EXPECT_EQ(p.textures.residentBytes(), sum(a)) << "a scene being built decodes nothing";
+    p.harness.step(0.45f);
+    EXPECT_EQ(p.textures.residentBytes(), sum(a)) << "the first half shows the scene going out";
+    p.harness.step(0.1f);
+    EXPECT_EQ(p.textures.residentBytes(), sum(b)) << "the second half shows the one coming in, all it holds";
+    EXPECT_LE(p.textures.peakResidentBytes(), std::max(sum(a), sum(b)));
+
+    p.harness.step(1.0f);
+    p.harness.director().pushScene(sceneOf({"sl_bar_bg.png", "sl_bg.jpg"}, c));
+    p.harness.frame();
+    EXPECT_EQ(p.textures.residentBytes(), sum(b) + sum(c)) << "the scene underneath is drawn again on the pop";
+    p.harness.director().popScene();
+    p.harness.frame();
+    EXPECT_EQ(p.textures.residentBytes(), sum(b));
+
+    // A released picture drawn after all is loaded again, not lost.
+    for (auto* t : c) EXPECT_EQ(t->handle, nullptr);
+    sdl::SdlRenderer renderer(p.sdl);
+    renderer.setTextureSource(&p.textures);
+    renderer.setSoftwareTarget(p.surface);
+    renderer.beginFrame();
+    TextureDraw d;
+    d.texture = c[0];
+    d.source = {{0, 0}, c[0]->size};
+    renderer.drawTexture(d);
+    EXPECT_NE(c[0]->handle, nullptr);
+}
+
+TEST(Sound, EverySoundIsReadyBeforeItsFirstPlay) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);  // a device that plays into nothing
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const char* folder : {"", "miniGame"})
+        for (const auto& f : fs::directory_iterator(fs::path(ATELIER_ASSET_ROOT) / folder))
+            files += f.path().extension() == ".mp3";
+    sdl::SdlAudio audio(AssetLocator(ATELIER_ASSET_ROOT), true);
+    ASSERT_TRUE(audio.isAudible());
+    EXPECT_EQ(audio.preloadedCount(), files);
+    audio.playMusic("m_bg.mp3", true);
+    audio.playEffect("m_click.mp3");
+    audio.playEffect("miniGame/mg_m_click.mp3");
+    audio.playMusic("miniGame/mg_m_bg.mp3", false);
+    audio.playEffect("m_random_10.mp3", true);
+    EXPECT_EQ(audio.lateLoadCount(), 0);
+    audio.playEffect("no_such_sound.mp3");  // reported, not played, nothing read late
+    EXPECT_EQ(audio.lateLoadCount(), 0);
+}
+
+}  // namespace
