@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/scene_registry.h"
+#include "app/shell.h"
 #include "engine/core/director.h"
 #include "engine/sdl/runtime.h"
 #include "engine/sdl/sdl_textures.h"
@@ -223,6 +224,7 @@ int main(int argc, char** argv) {
         }
     }
     if (!options.window) options.window = automation::WindowSize{640, 1096};
+    installShell();  // the shell's routes, as the game's start-up installs them
 
     {
         sdl::Runtime runtime(options, "Tiny Atelier bench");

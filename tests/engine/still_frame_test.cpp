@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
+#include <new>
 
 #include "engine/core/action.h"
 #include "engine/core/draw_list.h"
@@ -94,10 +94,12 @@ TEST(StillFrame, AFadeAndAQueuedChangeAreDueAtOnceAndTheBackgroundNever) {
 
 TEST(StillFrame, ARecordedFrameDiffersExactlyWhenItsPixelsWould) {
     Harness h;
-    std::optional<Texture> picture(std::in_place);
+    // Room for one picture, so a second one can take the first one's address.
+    alignas(Texture) unsigned char room[sizeof(Texture)];
+    Texture* picture = new (room) Texture;
     picture->size = picture->trim.size = {20, 20};
     auto scene = std::make_unique<Scene>();
-    Sprite* sprite = scene->addChild(Sprite::createWithTexture(&*picture));
+    Sprite* sprite = scene->addChild(Sprite::createWithTexture(picture));
     sprite->setPosition({100, 100});
     h.run(std::move(scene));
     h.frame();
@@ -124,12 +126,14 @@ TEST(StillFrame, ARecordedFrameDiffersExactlyWhenItsPixelsWould) {
     EXPECT_TRUE(next == shown) << "back as it was";
 
     // A new picture where the old one lived (a label's new text) is a change all the same.
-    picture.reset();
-    picture.emplace();
-    picture->size = picture->trim.size = {20, 20};
-    sprite->setTexture(&*picture);
+    picture->~Texture();
+    Texture* another = new (room) Texture;
+    another->size = another->trim.size = {20, 20};
+    sprite->setTexture(another);
     record(next);
     EXPECT_FALSE(next == shown) << "another picture at the same address";
+    h.director().runningScene()->removeAllChildren();
+    another->~Texture();
 }
 
 }  // namespace
