@@ -172,7 +172,7 @@ void measurePictures(sdl::Runtime& runtime) {
     double largest = 0;
     std::string largestName;
     for (auto name : sceneNames()) {
-        while (runtime.director().isInTransition()) drawAndStep(runtime);  // one that left by itself
+        while (runtime.director().isInTransition() && !runtime.isFinished()) drawAndStep(runtime);  // one that left by itself
         show(runtime, name);
         runtime.stepFrame();
         Scene* scene = runtime.director().runningScene();
