@@ -63,6 +63,34 @@ bool isOnScreen() {
     return name != "offscreen" && name != "dummy";
 }
 
+// A GL that rasterises on the CPU (Mesa's llvmpipe, on a machine without a GPU) spends several
+// times what SDL's software renderer does drawing straight into the window's framebuffer.
+bool isSoftwareGl(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).find("opengl") == std::string_view::npos)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned kGlRenderer = 0x1F01;
+    const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+    std::string_view n = name ? reinterpret_cast<const char*>(name) : "";
+    for (std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SwiftShader"})
+        if (n.find(cpu) != std::string_view::npos) return true;
+    return false;
+}
+
+// The GPU's renderer when there is one; otherwise SDL's software renderer, writing into the
+// window's own framebuffer rather than through a GL texture. SDL_RENDER_DRIVER still decides.
+SDL_Renderer* createWindowRenderer(SDL_Window* window) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer && !isSet("SDL_RENDER_DRIVER") && isSoftwareGl(renderer)) {
+        SDL_DestroyRenderer(renderer);
+        renderer = nullptr;
+    }
+    return renderer ? renderer : SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
 }  // namespace
 
 Runtime::Runtime(automation::RunOptions options, std::string windowTitle)
@@ -164,8 +192,7 @@ int Runtime::openSdl() {
             std::fprintf(stderr, "cannot open a window (%s); try --headless\n", SDL_GetError());
             return 1;
         }
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        sdlRenderer_ = createWindowRenderer(window_);
     }
     if (!sdlRenderer_) {
         std::fprintf(stderr, "cannot create a renderer: %s\n", SDL_GetError());
