@@ -33,10 +33,12 @@ namespace {
 constexpr double kFrameSec = 1.0 / 60;
 constexpr double kMiB = 1024.0 * 1024.0;
 
+double mib(int64_t bytes) { return static_cast<double>(bytes) / kMiB; }
+
 double cpuNow() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec * 1e-9;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 double wallNow() {
@@ -53,7 +55,7 @@ struct Cost {
         return *this;
     }
     double share() const { return wallSec > 0 ? cpuSec / wallSec : 0; }
-    double msPerFrame() const { return frames > 0 ? cpuSec * 1000 / frames : 0; }
+    double msPerFrame() const { return frames > 0 ? cpuSec * 1000 / static_cast<double>(frames) : 0; }
 };
 
 // What a plain SDL program does at 60 Hz: take the events, clear, present; paced by the clock
@@ -161,12 +163,12 @@ void measurePictures(sdl::Runtime& runtime) {
     drawAndStep(runtime);
     textures.resetPeak();
     tour(runtime, kSections);
-    double sections = textures.peakResidentBytes() / kMiB;
+    double sections = mib(textures.peakResidentBytes());
     show(runtime, "Scene_Hairs", 1);
     for (int i = 0; i < static_cast<int>(kDwellSec / kFrameSec); ++i) drawAndStep(runtime);
     textures.resetPeak();
     tour(runtime, kPushes);
-    double pushes = textures.peakResidentBytes() / kMiB;
+    double pushes = mib(textures.peakResidentBytes());
 
     // Each screen alone: what it holds while it runs its first seconds by itself.
     double largest = 0;
@@ -180,7 +182,7 @@ void measurePictures(sdl::Runtime& runtime) {
         for (int i = 0; i < static_cast<int>(kDwellSec / kFrameSec); ++i) {
             if (runtime.director().runningScene() != scene || runtime.director().isInTransition()) break;
             drawAndStep(runtime);
-            most = std::max(most, textures.residentBytes() / kMiB);
+            most = std::max(most, mib(textures.residentBytes()));
         }
         std::printf("  screen %-24s %6.1f MiB\n", std::string(name).c_str(), most);
         if (most > largest) {

@@ -104,12 +104,13 @@ inline std::span<const TransformCase> transformCases() {
         {"negative scale", 0, -1.2f, 1, false, false, 0, 1, DrawCall::Scaled},
         {"turned 180 and scaled", 180, 0.5f, 0.5f, false, false, 0, 1, DrawCall::Scaled},
         {"large and scaled", 0, 1.1f, 1.1f, false, false, 0, 1, DrawCall::Scaled, {320, 548}, true},
-        {"turned 30", 30, 1, 1, false, false, 0, 1, DrawCall::Rotated},
-        {"turned 90", 90, 1, 1, false, false, 0, 1, DrawCall::Rotated},
-        {"turned -135 and scaled", -135, 1.4f, 0.8f, false, false, 0, 1, DrawCall::Rotated},
-        {"turned 40 and flipped x", 40, 1, 1, true, false, 0, 1, DrawCall::Rotated},
-        {"turned 200 and flipped y", 200, 1.2f, 1, false, true, 0, 1, DrawCall::Rotated},
-        // A software target maps skews itself: SDL's geometry is slow there and fails on large ones.
+        // A software target maps turns itself: SDL would turn a whole new copy at every draw.
+        {"turned 30", 30, 1, 1, false, false, 0, 1, DrawCall::Mapped},
+        {"turned 90", 90, 1, 1, false, false, 0, 1, DrawCall::Mapped},
+        {"turned -135 and scaled", -135, 1.4f, 0.8f, false, false, 0, 1, DrawCall::Mapped},
+        {"turned 40 and flipped x", 40, 1, 1, true, false, 0, 1, DrawCall::Mapped},
+        {"turned 200 and flipped y", 200, 1.2f, 1, false, true, 0, 1, DrawCall::Mapped},
+        // And skews: SDL's geometry is slow there and fails on large quads.
         {"skewed", 30, 1, 1, false, false, 0, 0.5f, DrawCall::Mapped},
         {"large, turned 30 and scaled", 30, 1.2f, 0.9f, false, false, 0, 1, DrawCall::Mapped, {320, 548}, true},
         {"large, turned -100, flipped y, across the edge", -100, 1, 1, false, true, 0, 1, DrawCall::Mapped,

@@ -185,10 +185,9 @@ void SdlRenderer::drawTexture(const TextureDraw& draw) {
     SDL_SetTextureBlendMode(tex, sdlBlend(draw.blend, tex, draw.opacity));
     bool upright = std::abs(m.b) <= eps && std::abs(m.c) <= eps;
     bool orthogonal = std::abs(m.a * m.c + m.b * m.d) <= eps * scale;
-    // SDL turns or rasterises a whole copy of a picture before it blends it: large ones are
-    // mapped straight into a software target.
-    bool large = (r.u1 - r.u0) * (r.v1 - r.v0) > kMappedTexels;
-    if (!upright && (large || !orthogonal) && drawMapped(tex, m, r, draw)) return;
+    // SDL's software renderer turns or rasterises a whole copy of a picture before it blends it:
+    // into a software target, turned pictures are mapped straight.
+    if (!upright && drawMapped(tex, m, r, draw)) return;
     // SDL's software geometry is never used: it has crashed on large quads. With no surface to
     // map into, a skew is drawn as the nearest rotated copy.
     if (!upright && !orthogonal && !software_) {

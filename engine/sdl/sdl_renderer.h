@@ -34,8 +34,9 @@ public:
 
     void setCanvasSize(Size canvas) { canvas_ = canvas; }
     // The software renderer's target surface (kTextureFormat). Given, scaled and flipped upright
-    // pictures and turned ones of more than kMappedTexels are drawn into it directly: SDL scales a
-    // blended picture pixel by pixel through a slow general path, and turns a whole copy first.
+    // pictures and every turned or skewed one are drawn into it directly: SDL scales a blended
+    // picture pixel by pixel through a slow general path, and turns a whole new copy of a
+    // picture at every draw before it blends it.
     void setSoftwareTarget(SDL_Surface* target) { target_ = target; }
     // The window a software renderer draws into: its surface becomes the target at each frame (it
     // changes when the window is resized).
@@ -43,7 +44,6 @@ public:
     SDL_Window* window() const { return window_; }
     // Where released pictures are loaded again when one is drawn after all.
     void setTextureSource(SdlTextureSource* textures) { textures_ = textures; }
-    static constexpr int kMappedTexels = 256 * 256;
     Size canvasSize() const { return canvas_; }
     // Reads the output size and clears it; call at the start of every frame.
     void beginFrame(Color4 clear = {0, 0, 0, 255});
