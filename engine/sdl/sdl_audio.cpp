@@ -54,8 +54,10 @@ void SdlAudio::preloadAll() {
         std::error_code ec;
         for (const auto& item : fs::directory_iterator(fs::path(assets_.root()) / folder, ec)) {
             if (!item.is_regular_file(ec) || !isSoundFile(item.path())) continue;
-            // Known by the name the game spells it with, so a play needs no look-up on disk.
-            std::string name = folder + item.path().filename().string(), path = item.path().string();
+            // Known by the name the game spells it with, so a play needs no look-up on disk; the
+            // language's own copy (a voice) when it has one.
+            std::string name = folder + item.path().filename().string();
+            std::string path = assets_.resolve(name).value_or(item.path().string());
             paths_.emplace(name, path);
             Mix_Music* m = Mix_LoadMUS(path.c_str());
             if (!m) continue;  // reported when played
