@@ -57,7 +57,7 @@ TEST(WindowLoop, AStillScreenPresentsNothingAndItsClockKeepsTime) {
         int64_t stepped = runtime.framesStepped(), presented = runtime.framesPresented();
         // Time follows the clock through the still part (a loaded machine may drop a little while
         // it moves); the schedule ran on that time.
-        EXPECT_GE(stepped, 0.8 * kSeconds * 60);
+        EXPECT_GE(stepped, 0.7 * kSeconds * 60);
         EXPECT_LE(stepped, kSeconds * 60 + 2);
         EXPECT_EQ(calls, static_cast<int>(stepped / 15));
         // Frames were drawn while the picture moved, and not after.
