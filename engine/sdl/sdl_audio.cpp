@@ -16,15 +16,19 @@ constexpr int kChunkBytes = 1024;
 
 // ALSA writes its own lines to stderr when it finds no card; our one line says it better. SDL
 // loads the library at run time, so its error handler is set the same way, if it is there.
+#ifndef __EMSCRIPTEN__  // a browser has no ALSA, and no dlopen without its own linking
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 void quietAlsa() {
+#ifndef __EMSCRIPTEN__
     void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
     if (!alsa) return;
     using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"));
     if (setHandler) setHandler(&ignoreAlsaError);
     // Kept loaded: the handler must stay in place while SDL uses the library.
+#endif
 }
 
 bool isSoundFile(const std::filesystem::path& p) {
