@@ -91,6 +91,7 @@ protected:
                                          (dir / "trace.txt").string(), "--seed", "1", "--ads", "none",
                                          "--mute", "--run-for", std::to_string(runForSec)};
         args.insert(args.end(), more.begin(), more.end());
+        keepForReplay(args);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -152,6 +153,25 @@ protected:
     }
 
     fs::path dir;
+
+private:
+    // tools/replay-compare sets ATELIER_REPLAY_CAPTURE to a folder: each run's script, arguments
+    // (after the binary, one a line) and starting store are kept there, one folder per run, so the
+    // same runs can be replayed with another binary.
+    void keepForReplay(const std::vector<std::string>& args) {
+        const char* root = std::getenv("ATELIER_REPLAY_CAPTURE");
+        if (root == nullptr || *root == '\0') return;
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const fs::path out = fs::path(root) / (std::string(test->test_suite_name()) + "." + test->name() + "." +
+                                               std::to_string(runs_++));
+        fs::create_directories(out);
+        fs::copy_file(dir / "script.txt", out / "script.txt", fs::copy_options::overwrite_existing);
+        if (fs::exists(dir / "store.db"))
+            fs::copy_file(dir / "store.db", out / "store0.db", fs::copy_options::overwrite_existing);
+        std::ofstream list(out / "args.txt");
+        for (size_t i = 1; i < args.size(); ++i) list << args[i] << "\n";
+    }
+    int runs_ = 0;
 };
 
 }  // namespace e2e
