@@ -14,47 +14,13 @@
 using namespace engine;
 using namespace grooming;
 
-// --- Entrances, levels, the rub counter, dripping ----------------------------------------------------
+// --- Entrances and dripping ------------------------------------------------------------------------
 
 namespace grooming {
 
 ActionPtr entrance(const Entrance& e, Point to) {
     return seq(delay(e.waitSec), call([] { audio().playEffect(kArrivalSound); }), moveTo(kEntranceSec, to),
                moveBy(kBumpSec, e.bump), moveBy(kBumpSec, e.bump * -1));
-}
-
-Level::Level(int step, std::span<Sprite* const> pictures)
-    : step_(step), value_(step < 0 ? kFull : 0), pictures_(pictures) {}
-
-bool Level::hasPassed() const {
-    if (step_ == 0) return true;
-    return step_ > 0 ? value_ >= kRisenFrom : value_ < kFallenBelow;
-}
-
-void Level::settle() {
-    if (step_ != 0) value_ = step_ > 0 ? kFull : 0;
-}
-
-void Level::show() const {
-    const auto opacity = static_cast<uint8_t>(std::clamp(value_, 0, kFull));
-    for (Sprite* picture : pictures_) picture->setOpacity(opacity);
-}
-
-void RubCounter::rub(int soundEvery, std::string_view sound) {
-    count_ += kRubStep;
-    if (count_ % soundEvery == 0) play(sound);
-}
-
-void RubCounter::rubSoundingFirst(int soundEvery, std::string_view sound) {
-    if (count_ % soundEvery == 0) play(sound);
-    count_ += kRubStep;
-}
-
-void RubCounter::play(std::string_view sound) {
-    const double now = Director::get().time();
-    if (lastSoundSec_ >= 0 && now - lastSoundSec_ < soundGapSec_) return;
-    lastSoundSec_ = now;
-    audio().playEffect(sound);
 }
 
 void Dripping::start() {
@@ -295,36 +261,17 @@ void Grooming::touchMoved(Point at) {
     }
 }
 
-int Grooming::rubTargets(std::span<Rect> areas, std::span<Level> levels, std::span<bool> done, int levelsPerTarget,
-                         Point at) {
+int Grooming::rubTargets(std::span<const Rect> areas, std::span<Level> levels, std::span<bool> done,
+                         int levelsPerTarget, Point at) {
     const Rubbing& how = current().rubbing;
     const std::string_view sound = !how.sound.empty()                ? how.sound
                                    : current().tool == Tool::Cleaner ? setup_.cleaner.sound
                                                                      : setup_.wetter.sound;
-    int doneNow = 0;
-    for (size_t t = 0; t < areas.size(); ++t) {
-        if (!areas[t].containsPoint(at)) continue;
-        if (how.order == SoundOrder::BeforeRaise)
-            rubCounter_.rubSoundingFirst(how.soundEvery, sound);
-        else
-            rubCounter_.rub(how.soundEvery, sound);
-        arrow_->setVisible(false);
-        if (callbacks_.rubbed) callbacks_.rubbed(step_);
-        const std::span<Level> own =
-            levels.subspan(t * static_cast<size_t>(levelsPerTarget), static_cast<size_t>(levelsPerTarget));
-        bool passed = true;
-        for (Level& level : own) {
-            level.hit();
-            passed = passed && level.hasPassed();
-        }
-        if (passed) {
-            for (Level& level : own) level.settle();
-            if (!done[t]) ++doneNow;
-            done[t] = true;
-        }
-        for (const Level& level : own) level.show();
-    }
-    return doneNow;
+    return rubbing::rubTargets(rubCounter_, {how.soundEvery, sound, how.order}, areas, levels, done, levelsPerTarget,
+                               at, [this] {
+                                   arrow_->setVisible(false);
+                                   if (callbacks_.rubbed) callbacks_.rubbed(step_);
+                               });
 }
 
 static bool allDone(std::span<const bool> done) {

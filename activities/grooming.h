@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "activities/activity_frame.h"
+#include "activities/rubbing.h"
 #include "engine/core/action.h"
 #include "engine/core/geometry.h"
 
@@ -76,12 +77,13 @@ constexpr std::string_view kClickSound = "m_click.mp3";
 constexpr float kWobbleDegrees = 4;
 constexpr float kWobbleSec = 0.5f;
 
-// --- Levels, 0..255, shown as opacities: a hit moves one by its step until it passes its end -----
-constexpr int kFull = 255;
-constexpr int kRubStep = 2;         // the shared rub counter, every hit
+// --- Levels (rubbing.h), shown as opacities ------------------------------------------------------
+using rubbing::kFull;
+using rubbing::Level;
+using rubbing::RubCounter;
+using rubbing::Rubbing;
+using rubbing::SoundOrder;
 constexpr int kFaceStep = 5;        // the face levels and the drops
-constexpr int kRisenFrom = 221;     // a rising level is done from here
-constexpr int kFallenBelow = 30;    // a falling level is done below this
 constexpr int kFaceSoundEvery = 8;  // a rub sound when the counter reaches a multiple
 constexpr std::string_view kTowelSound = "m_towel.mp3";
 
@@ -162,38 +164,6 @@ struct GroomingSetup {
     double rubSoundGapSec;          // the least time between two rub sounds
 };
 
-// A level and the pictures that show it. A level with no step takes no part and counts as passed.
-class Level {
-public:
-    Level() = default;
-    Level(int step, std::span<engine::Sprite* const> pictures);  // rising from 0, falling from 255
-    void hit() { value_ += step_; }
-    bool hasPassed() const;
-    void settle();  // to its end
-    void show() const;
-
-private:
-    int step_ = 0;
-    int value_ = 0;
-    std::span<engine::Sprite* const> pictures_;
-};
-
-// The rub counter every step shares: raised a step a hit, it paces the rub sounds. A sound also
-// waits the gap after the last one: several targets under one finger, or a quick finger, would
-// otherwise start dozens a second, a buzz that takes every channel from the cheers and coins.
-class RubCounter {
-public:
-    explicit RubCounter(double soundGapSec) : soundGapSec_(soundGapSec) {}
-    void rub(int soundEvery, std::string_view sound);               // raise, then sound on a multiple
-    void rubSoundingFirst(int soundEvery, std::string_view sound);  // sound on a multiple, then raise
-
-private:
-    void play(std::string_view sound);
-    double soundGapSec_;
-    int count_ = 0;
-    double lastSoundSec_ = -1;  // director time of the last sound; below 0 before the first
-};
-
 // Drops that run down one after another and form again. The first carries the repeat, so
 // stopping every drop's actions ends it.
 class Dripping {
@@ -229,14 +199,6 @@ enum class StepKind {
 // The tools a step can take. The face tools are picked at home, the others where they are drawn.
 enum class Tool { Cleaner, Wetter, Towel, Shampoo, ScrubPad, Tweezers };
 
-// A rub is heard when the shared counter reaches a multiple, checked after raising it or before.
-enum class SoundOrder { AfterRaise, BeforeRaise };
-struct Rubbing {
-    int soundEvery = 0;
-    std::string_view sound{};  // empty: the face tool's own
-    SoundOrder order = SoundOrder::AfterRaise;
-};
-
 // How a step's coins come: once when it is done, or for every target it finishes.
 enum class Pay { WhenDone, EachTarget };
 
@@ -246,7 +208,7 @@ struct Step {
     Tool tool;
     const Handling* handling;
     int target = 0;  // RubFace: the face step (0 clean, 1 wet); RubHair: the target set; Pluck: the hair
-    Rubbing rubbing{};
+    Rubbing rubbing{};  // with no sound: the face tool's own
     int32_t coins = 0;
     int sparkCheers = 0;  // none: no sparkle
     Pay pay = Pay::WhenDone;
@@ -357,9 +319,9 @@ private:
     bool letGo(grooming::HeldTool& tool);
     void next() { ++step_; }
     void wobble(engine::Sprite* tool);
-    // The one rub routine: the step's targets under the finger take a hit each, with a rub sound;
-    // a target whose levels have all passed is done. Returns how many were done by this hit.
-    int rubTargets(std::span<engine::Rect> areas, std::span<grooming::Level> levels, std::span<bool> done,
+    // The step's targets under the finger take a hit each, through the one rub routine
+    // (rubbing::rubTargets), with the step's sound; returns how many were done by this hit.
+    int rubTargets(std::span<const engine::Rect> areas, std::span<grooming::Level> levels, std::span<bool> done,
                    int levelsPerTarget, engine::Point at);
     void rubFace(engine::Point at);
     void faceRubbed(int step);

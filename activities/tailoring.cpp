@@ -94,7 +94,8 @@ Tailoring::Tailoring(Layer& scene, ActivityFrame& frame, const TailoringLayout& 
       panels_(frame, scene, panels,
               {.copyPicture = [this](int c, int slot) { return copyPicture(c, slot); },
                .applyItem = [this](int c, int slot) { applyItem(c, slot); }}),
-      layout_(layout) {
+      layout_(layout),
+      wrinkleLevel_(-layout.wrinkleStep, std::span<Sprite* const>(&wrinkle_, 1)) {
     for (int i = 0; i < kStages; ++i)
         ATELIER_ASSERT(layout.stages[static_cast<size_t>(i)].stage == static_cast<Stage>(i),
                        "the tailoring's stage rows go in Stage order: spray, iron, pins, cuts");

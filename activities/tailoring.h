@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "activities/item_panels.h"
+#include "activities/rubbing.h"
 #include "activities/tailoring_layout.h"
 #include "engine/core/action.h"
 
@@ -83,7 +84,7 @@ public:
     engine::Sprite* flyingCopy() const { return panels_.flyingCopy(0); }
     engine::ParticleSystem* snipEffect() const { return snipEffect_; }
     engine::ParticleSystem* puffEffect() const { return puffEffect_; }
-    int wrinkleCounter() const { return wrinkleCounter_; }
+    int wrinkleCounter() const { return wrinkleLevel_.value(); }
     bool isSprayDone() const { return isDone(tailoring::Stage::Spray); }
     bool isIronDone() const { return isDone(tailoring::Stage::Iron); }
     bool isSpotCleaned(int d) const;
@@ -161,8 +162,10 @@ private:
     bool scissorsBusy_ = false;
     bool marksFaded_ = false;                         // the ironing end runs once
     std::array<bool, tailoring::kPins> pinPlaced_{};  // settled on its mark
-    int wrinkleCounter_ = tailoring::kWrinkleFull;
-    int ironSoundCounter_ = 0;
+    // The ironing rubs the wrinkle's level off, a hit a move; every ironing sound is heard.
+    rubbing::Level wrinkleLevel_;
+    std::array<bool, 1> wrinkleSmooth_{};
+    rubbing::RubCounter ironRub_{0};
     int heldPin_ = 0;  // 0..3
     std::array<int, 2> snipSounds_{};  // the looping sounds of the cut under way
 };

@@ -104,9 +104,6 @@ inline constexpr float kSprayHomeSec = 0.3f;
 inline constexpr Point kCleanedDirtAway{-1680, 548};
 
 // --- Step 2: ironing -------------------------------------------------------------------------------
-inline constexpr int kWrinkleFull = 255;
-inline constexpr int kWrinkleSmoothAt = 29;  // or less
-inline constexpr int kIronSoundStep = 2;
 inline constexpr std::string_view kIronSound = "m_iron.mp3";
 inline constexpr Point kSmoothWrinkleAway{10320, 1548};
 inline constexpr Point kIronSparkleAt{320, 648};

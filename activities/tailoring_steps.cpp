@@ -56,17 +56,14 @@ void Tailoring::spotEnd(int d) {
 
 void Tailoring::ironOver(Point at) {
     iron_->setPosition(at + kGrip);
-    if (!wrinkleRect_.containsPoint(at)) return;
-    wrinkleCounter_ -= layout_.wrinkleStep;
-    wrinkle_->setOpacity(static_cast<uint8_t>(std::clamp(wrinkleCounter_, 0, kWrinkleFull)));
-    frame_.sparkleEffect()->setPosition(kIronSparkleAt);
-    spotHands_[1]->setVisible(false);
-    ironSoundCounter_ += kIronSoundStep;
-    if (ironSoundCounter_ % layout_.ironSoundEvery == 0) audio().playEffect(kIronSound);
-    if (wrinkleCounter_ > kWrinkleSmoothAt) return;
+    const int smoothed = rubbing::rubTargets(ironRub_, {layout_.ironSoundEvery, kIronSound},
+                                             std::span<const Rect>(&wrinkleRect_, 1), std::span(&wrinkleLevel_, 1),
+                                             wrinkleSmooth_, 1, at, [this] {
+                                                 frame_.sparkleEffect()->setPosition(kIronSparkleAt);
+                                                 spotHands_[1]->setVisible(false);
+                                             });
+    if (smoothed == 0) return;
 
-    wrinkleCounter_ = 0;
-    wrinkle_->setOpacity(0);
     ++progress(Stage::Iron);
     wrinkle_->setPosition(kSmoothWrinkleAway);
     wrinkleRect_ = wrinkle_->boundingBox();
