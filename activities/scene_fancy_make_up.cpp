@@ -22,8 +22,6 @@ std::string_view worn(const Pictures& pictures, std::string_view key) {
     return pictures[n >= 0 && n < kSlotCount ? n : 0];
 }
 
-int stageOf(int32_t stored) { return stored >= kBlushStage && stored <= kFinished ? stored : kGrooming; }
-
 constexpr ActivityConfig kRow = replaying(kFrame, &Scene_FancyMakeUp::createScene);
 
 // The grooming's five steps: the machine, the steamer, the towel, then the two eyebrow hairs.
@@ -34,6 +32,32 @@ constexpr std::array<Step, 5> kSteps = {{
     plucking(0, 0),
     plucking(1, kLastSparkCheers),
 }};
+
+// The make-up's stages, one row a visit, walked by one index: the stage "makeup" holds (any other
+// value is the first), which the close-up moves on as it comes back. The first stage grooms and
+// ends with the first button; the next two bring their button in at once; the last one finishes.
+constexpr std::array<StageRow, 4> kStages = {{
+    {.stage = kGrooming, .grooms = true, .button = 0, .storesStage = true, .entrance = &kFirstButtonEntrance},
+    {.stage = kBlushStage, .button = 1, .entrance = &kLaterButtonEntrance},
+    {.stage = kBandStage, .button = 2, .entrance = &kLaterButtonEntrance, .wearsBlush = true},
+    {.stage = kFinished, .wearsBlush = true, .wearsBand = true, .finishes = true},
+}};
+static_assert(
+    [] {
+        for (size_t i = 0; i < kStages.size(); ++i)
+            if (kStages[i].stage != static_cast<int>(i) + 1) return false;
+        return true;
+    }(),
+    "a stage's row is at its number - 1");
+
+size_t stageIndex(int32_t stored) {
+    return stored >= kBlushStage && stored <= kFinished ? static_cast<size_t>(stored - 1) : 0;
+}
+
+void bringIn(Sprite* button, const ButtonEntrance& e) {
+    button->runAction(seq(delay(e.waitSec), moveTo(e.inSec, kMakeupButtonHome), moveBy(e.bumpSec, e.bump),
+                          moveBy(e.bumpSec, e.bump * -1)));
+}
 
 // The stage starts over after the completion panel and on the back key.
 void resetStage() { settings().setInt(keys::kMakeup, 0); }
@@ -64,7 +88,7 @@ Sprite* Scene_FancyMakeUp::makeupButton(int i) const {
 // --- Building --------------------------------------------------------------------------------------
 
 bool Scene_FancyMakeUp::buildContent() {
-    stage_ = stageOf(settings().getInt(keys::kMakeup, 0));
+    stage_ = &kStages[stageIndex(settings().getInt(keys::kMakeup, 0))];
     addSprite(this, kBackground, kCanvasCentre, -1);
     lips_ = grooming_.buildGirl(worn(kLips, keys::kLips), kWornAt);
     grooming_.buildFace();
@@ -78,44 +102,44 @@ bool Scene_FancyMakeUp::buildContent() {
     return true;
 }
 
-// The later stages skip the grooming: the girl is already in her chair, and the next button comes in.
+// The later stages skip the grooming: the girl is already in her chair, and the stage's button
+// comes in at once.
 void Scene_FancyMakeUp::buildStage() {
-    if (stage_ == kGrooming) return;
+    const StageRow& row = *stage_;
+    if (row.grooms) return;
     for (Sprite* s : {machine(), steamer(), grooming_.towel(), fuzz()}) s->setVisible(false);
     grooming_.character()->setPosition(kCanvasCentre);
     grooming_.hairOverlay()->setPosition(kCanvasCentre);
-    if (stage_ >= kBandStage) blush_ = addSprite(this, worn(kBlush, keys::kBlush), kWornAt, kWornOverZ);
-    if (stage_ == kFinished) {
-        band_ = addSprite(this, worn(kBand, keys::kBand), kWornAt, kWornOverZ);
-        frame_.showFinishButton();
-        return;
-    }
-    Sprite* button = buttons_[stage_ - 1];
-    button->runAction(seq(delay(kLaterButtonWaitSec), moveTo(kLaterButtonInSec, kMakeupButtonHome),
-                          moveBy(kLaterButtonBumpSec, kLaterButtonBump),
-                          moveBy(kLaterButtonBumpSec, kLaterButtonBump * -1)));
+    if (row.wearsBlush) blush_ = addSprite(this, worn(kBlush, keys::kBlush), kWornAt, kWornOverZ);
+    if (row.wearsBand) band_ = addSprite(this, worn(kBand, keys::kBand), kWornAt, kWornOverZ);
+    if (row.finishes) frame_.showFinishButton();
+    if (row.button >= 0) bringIn(buttons_[static_cast<size_t>(row.button)], *row.entrance);
 }
 
-bool Scene_FancyMakeUp::grooms() const { return stage_ == kGrooming; }
+bool Scene_FancyMakeUp::grooms() const { return stage_->grooms; }
+
+int Scene_FancyMakeUp::stage() const { return stage_->stage; }
+
+// Once the face is dry the tweezers come in; after the second hair, the grooming stage's button.
+void Scene_FancyMakeUp::onFaceDried() { grooming_.tweezers()->runAction(entrance(kAfterFaceEntrance, kTweezersHome)); }
+
+void Scene_FancyMakeUp::afterLastPluck() {
+    if (stage_->button >= 0) bringIn(buttons_[static_cast<size_t>(stage_->button)], *stage_->entrance);
+}
 
 // --- Touches -----------------------------------------------------------------------------------------
 
-// One touch picks at most one tool: every pick sets the busy flag the next test asks for.
+// One touch picks at most one tool: every pick sets the busy flag the next test asks for. The
+// stage's button answers once the grooming, where the stage grooms, is done.
 void Scene_FancyMakeUp::touchBegan(Point at) {
-    std::array<Rect, 3> buttonArea;
-    for (int i = 0; i < 3; ++i) buttonArea[i] = buttons_[i]->boundingBox();
+    const StageRow& row = *stage_;
+    const Rect buttonArea = row.button >= 0 ? buttons_[static_cast<size_t>(row.button)]->boundingBox() : Rect{};
     grooming_.touchBegan(at);
-    if (!frame_.isBusy() && buttonArea[0].containsPoint(at) && !button1Pressed_ && grooming_.isPlucked(1)) {
-        button1Pressed_ = true;
-        settings().setInt(keys::kMakeup, 1);
-        openPopUp();
-    }
-    for (int stage : {kBlushStage, kBandStage}) {
-        if (!frame_.isBusy() && stage_ == stage && buttonArea[stage - 1].containsPoint(at) && !laterButtonPressed_) {
-            laterButtonPressed_ = true;
-            openPopUp();
-        }
-    }
+    if (row.button < 0 || buttonPressed_ || frame_.isBusy() || !buttonArea.containsPoint(at)) return;
+    if (row.grooms && !grooming_.isPlucked(1)) return;
+    buttonPressed_ = true;
+    if (row.storesStage) settings().setInt(keys::kMakeup, row.stage);
+    openPopUp();
 }
 
 void Scene_FancyMakeUp::openPopUp() {

@@ -10,6 +10,10 @@
 #include "activities/activity_frame.h"
 #include "activities/grooming.h"
 
+namespace makeup {
+struct StageRow;
+}
+
 class Scene_FancyMakeUp : public engine::Layer {
 public:
     Scene_FancyMakeUp();
@@ -19,7 +23,7 @@ public:
     // What tests look at.
     const ActivityFrame& frame() const { return frame_; }
     const Grooming& grooming() const { return grooming_; }
-    int stage() const { return stage_; }
+    int stage() const;  // 1..4
     engine::Sprite* lips() const { return lips_; }
     engine::Sprite* blush() const { return blush_; }  // null before the third stage
     engine::Sprite* band() const { return band_; }    // null before the last stage
@@ -43,12 +47,12 @@ private:
     ActivityFrame frame_;
     Grooming grooming_;
 
-    int stage_ = 1;
+    const makeup::StageRow* stage_ = nullptr;  // the stage's row in the scene's table
 
     engine::Sprite* lips_ = nullptr;
     std::array<engine::Sprite*, 3> buttons_{};
     engine::Sprite* blush_ = nullptr;
     engine::Sprite* band_ = nullptr;
 
-    bool button1Pressed_ = false, laterButtonPressed_ = false;
+    bool buttonPressed_ = false;
 };

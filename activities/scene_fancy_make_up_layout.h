@@ -72,17 +72,27 @@ constexpr int kWornOverZ = 2;
 // Every make-up button comes to the middle of the tool row.
 constexpr Point kMakeupButtonHome = kMiddleHome;
 
-// The later stages' button comes in from the right without the intro.
-constexpr float kLaterButtonWaitSec = 0.7f;
-constexpr float kLaterButtonInSec = 0.5f;
-constexpr Point kLaterButtonBump{-30, 0};
-constexpr float kLaterButtonBumpSec = 0.2f;
-
+// A make-up button comes in: waits, slides to its place and bumps.
+struct ButtonEntrance {
+    float waitSec, inSec;
+    Point bump;
+    float bumpSec;
+};
 // After the second hair, the first make-up button comes in.
-constexpr float kFirstButtonWaitSec = 0.3f;
-constexpr float kFirstButtonInSec = 0.4f;
-constexpr Point kFirstButtonBump{0, 30};
-constexpr float kFirstButtonBumpSec = 0.5f;
+constexpr ButtonEntrance kFirstButtonEntrance{0.3f, 0.4f, {0, 30}, 0.5f};
+// The later stages' button comes in from the right without the intro.
+constexpr ButtonEntrance kLaterButtonEntrance{0.7f, 0.5f, {-30, 0}, 0.2f};
 constexpr float kPopUpFadeSec = 1.0f;
+
+// A row of the scene's stage table: what one visit builds and waits for.
+struct StageRow {
+    Stage stage;
+    bool grooms = false;                       // the grooming tools are out and the grooming steps run
+    int button = -1;                           // the make-up button that opens the close-up (0..2); -1: none
+    bool storesStage = false;                  // its press stores the stage, for the close-up to read
+    const ButtonEntrance* entrance = nullptr;  // how the button comes: at once, or after the last hair
+    bool wearsBlush = false, wearsBand = false;
+    bool finishes = false;                     // the finish button is there at once
+};
 
 }  // namespace makeup
