@@ -133,7 +133,8 @@ void Grooming::buildEyebrows() {
 }
 
 // Hidden tools stay where they are: only what is on screen comes in.
-void Grooming::intro(bool withTools) {
+void Grooming::intro(IntroTools tools) {
+    const bool withTools = tools == IntroTools::With;
     character_->runAction(seq(delay(kGirlEntrance.waitSec), call([] { audio().playEffect(kArrivalSound); }),
                               moveTo(kEntranceSec, kCanvasCentre), call([this, withTools] {
                                   if (callbacks_.seated) callbacks_.seated();

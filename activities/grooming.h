@@ -202,6 +202,10 @@ enum class Tool { Cleaner, Wetter, Towel, Shampoo, ScrubPad, Tweezers };
 // How a step's coins come: once when it is done, or for every target it finishes.
 enum class Pay { WhenDone, EachTarget };
 
+// Whether the intro brings the face tools in with the girl (the grooming stage of the make-up
+// does, its mirror stage does not).
+enum class IntroTools { With, Without };
+
 // One row of a scene's step table.
 struct Step {
     StepKind kind;
@@ -271,7 +275,7 @@ public:
     void buildEyebrows();
 
     // The girl and the hair come in; with the tools, the face tools too, then they can be picked.
-    void intro(bool withTools);
+    void intro(grooming::IntroTools tools);
 
     // The scene's own tools and targets for its hair steps.
     void setTool(grooming::Tool tool, engine::Sprite* sprite);

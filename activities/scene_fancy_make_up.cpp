@@ -66,7 +66,7 @@ void resetStage() { settings().setInt(keys::kMakeup, 0); }
 
 Scene_FancyMakeUp::Scene_FancyMakeUp()
     : frame_(*this, kRow,
-             {.intro = [this] { grooming_.intro(grooms()); },
+             {.intro = [this] { grooming_.intro(grooms() ? IntroTools::With : IntroTools::Without); },
               .touchBegan = [this](Point at) { touchBegan(at); },
               .touchMoved = [this](Point at) { grooming_.touchMoved(at); },
               .touchEnded = [this](Point at) { grooming_.touchEnded(at); },

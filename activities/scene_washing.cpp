@@ -57,7 +57,7 @@ constexpr std::array<Step, Scene_Washing::kStepCount> kSteps = {{
 
 Scene_Washing::Scene_Washing()
     : frame_(*this, kRow,
-             {.intro = [this] { grooming_.intro(true); },
+             {.intro = [this] { grooming_.intro(IntroTools::With); },
               .touchBegan = [this](Point at) { grooming_.touchBegan(at); },
               .touchMoved = [this](Point at) { grooming_.touchMoved(at); },
               .touchEnded = [this](Point at) { grooming_.touchEnded(at); }}),

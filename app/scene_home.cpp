@@ -285,12 +285,12 @@ void Scene_Home::onBackKey() {
     if (backLocked_) return;
     backLocked_ = true;
     audio().playEffect(kClick);
-    showExitDialog(!dialogShown_);
+    setExitDialogShown(!dialogShown_);
     runAction(seq(delay(kBackLockSec), call([this] { backLocked_ = false; })));
 }
 
 // While the dialog is open the screen's own buttons under it take no touches.
-void Scene_Home::showExitDialog(bool shown) {
+void Scene_Home::setExitDialogShown(bool shown) {
     dim_->setVisible(shown);
     panel_->setVisible(shown);
     dialogMenu_->setVisible(shown);
@@ -339,7 +339,7 @@ void Scene_Home::backMenuCallback(Node* sender) {
     if (sender == dialogButtons_[kYes]) {
         Director::get().end();
     } else if (sender == dialogButtons_[kNo]) {
-        showExitDialog(false);
+        setExitDialogShown(false);
     } else {
         for (int i = 0; i < 4; ++i)
             if (sender == dialogButtons_[kFirstIcon + i]) privateMessage(kIconMessages[i]);

@@ -42,7 +42,7 @@ private:
     void enterPlayButton();
     // Handlers.
     void onBackKey();
-    void showExitDialog(bool shown);
+    void setExitDialogShown(bool shown);
     // Callbacks.
     void eventHandler(engine::Node* sender);
     void menuSoundCallback(engine::Node* sender);
