@@ -7,12 +7,11 @@ unless a name says samples.
 """
 import re
 
-from score import midi_file, part_beats
+from score import midi_file, midi_number, part_beats
 
 RATE = 44100
 # The General MIDI soundfont the music and a few effects are played on, and its Debian package.
 SOUNDFONT = ("/usr/share/sounds/sf3/MuseScore_General_Lite.sf3", "musescore-general-soundfont-small")
-NOTE_STEPS = {"C": -9, "D": -7, "E": -5, "F": -4, "G": -2, "A": 0, "B": 2}
 
 
 def voice(recipe):
@@ -28,13 +27,8 @@ def loop(recipe):
 
 
 def freq(note):
-    """'A4' -> 440.0; sharps with '#', flats with 'b' ('Bb4', 'F#5')."""
-    letter, rest = note[0].upper(), note[1:]
-    step = NOTE_STEPS[letter]
-    while rest and rest[0] in "#b":
-        step += 1 if rest[0] == "#" else -1
-        rest = rest[1:]
-    return 440.0 * 2 ** ((step + 12 * (int(rest) - 4)) / 12)
+    """'A4' -> 440.0; sharps with '#', flats with 'b' ('Bb4', 'F#5'), spelt as the scores spell them."""
+    return 440.0 * 2 ** ((midi_number(note) - 69) / 12)
 
 
 def synth(ctx, seconds, *shape, effects=()):
