@@ -303,7 +303,8 @@ void ActivityFrame::openCoinStore(int category, int slot) {
     category_ = category;
     lastTouchedItem_ = slot;
     setBusy();
-    priceLabel_->setString(kSlotPrices[isSoldSlot(slot) ? slot : 0].text);
+    // The coin store says the price the purchase takes; a free slot has none.
+    priceLabel_->setString(isSoldSlot(slot) ? std::to_string(kSlotPrices[slot].coins) : std::string());
     MyClass::buyCoins(coinStore_);
 }
 

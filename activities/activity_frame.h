@@ -50,19 +50,19 @@ enum class BackKeyVariant {
     PauseOnly,           // input locked for a second; the scene stays
 };
 
-// A sold item's price, by item slot: what the coin store asks, its tag and its lock's stored value.
+// A sold item's price, by item slot: what the coin store asks (and says), its tag and its lock's
+// stored value.
 struct SlotPrice {
     int32_t coins;
-    std::string_view text;  // on the coin store
-    std::string_view tag;   // the price tag's picture; empty for the free slots
+    std::string_view tag;  // the price tag's picture; empty for the free slots
 };
 inline constexpr std::array<SlotPrice, kSlotCount> kSlotPrices = {{
-    {0, "", ""},
-    {0, "", ""},
-    {keys::kLockPrices[0], "50", "c_coin_1.png"},
-    {keys::kLockPrices[1], "60", "c_coin_2.png"},
-    {keys::kLockPrices[2], "80", "c_coin_3.png"},
-    {keys::kLockPrices[3], "100", "c_coin_4.png"},
+    {0, ""},
+    {0, ""},
+    {keys::kLockPrices[0], "c_coin_1.png"},
+    {keys::kLockPrices[1], "c_coin_2.png"},
+    {keys::kLockPrices[2], "c_coin_3.png"},
+    {keys::kLockPrices[3], "c_coin_4.png"},
 }};
 
 // A row of six item slots along the bottom: where most scenes' bought coins fly from.
