@@ -1,6 +1,8 @@
 #include "engine/automation/automation_options.h"
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cmath>
 #include <string_view>
 
@@ -31,6 +33,24 @@ bool parseWindowSize(std::string_view text, WindowSize& out) {
     return side(text.substr(0, x), out.width) && side(text.substr(x + 1), out.height);
 }
 
+// The options that only switch something on, and those that take their text as it is.
+struct FlagOption {
+    std::string_view name;
+    bool RunOptions::*field;
+};
+constexpr FlagOption kFlags[] = {{"--headless", &RunOptions::headless},
+                                 {"--mute", &RunOptions::mute},
+                                 {"--no-links", &RunOptions::noLinks},
+                                 {"--help", &RunOptions::help},
+                                 {"-h", &RunOptions::help}};
+struct TextOption {
+    std::string_view name;
+    std::string RunOptions::*field;
+};
+constexpr TextOption kTexts[] = {{"--store", &RunOptions::storePath},   {"--start", &RunOptions::startScene},
+                                 {"--script", &RunOptions::scriptPath}, {"--trace", &RunOptions::tracePath},
+                                 {"--assets", &RunOptions::assetsDir},  {"--lang", &RunOptions::language}};
+
 }  // namespace
 
 bool parseOptions(int argc, const char* const* argv, RunOptions& out, std::string& error) {
@@ -47,26 +67,12 @@ bool parseOptions(int argc, const char* const* argv, RunOptions& out, std::strin
             return true;
         };
         std::string v;
-        if (arg == "--headless") {
-            o.headless = true;
-        } else if (arg == "--mute") {
-            o.mute = true;
-        } else if (arg == "--no-links") {
-            o.noLinks = true;
-        } else if (arg == "--help" || arg == "-h") {
-            o.help = true;
-        } else if (arg == "--store") {
-            if (!value(o.storePath)) return false;
-        } else if (arg == "--start") {
-            if (!value(o.startScene)) return false;
-        } else if (arg == "--script") {
-            if (!value(o.scriptPath)) return false;
-        } else if (arg == "--trace") {
-            if (!value(o.tracePath)) return false;
-        } else if (arg == "--assets") {
-            if (!value(o.assetsDir)) return false;
-        } else if (arg == "--lang") {
-            if (!value(o.language)) return false;
+        const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags), [&](const auto& f) { return f.name == arg; });
+        const auto text = std::find_if(std::begin(kTexts), std::end(kTexts), [&](const auto& t) { return t.name == arg; });
+        if (flag != std::end(kFlags)) {
+            o.*flag->field = true;
+        } else if (text != std::end(kTexts)) {
+            if (!value(o.*text->field)) return false;
         } else if (arg == "--seed") {
             if (!value(v)) return false;
             uint64_t seed = 0;
