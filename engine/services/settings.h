@@ -34,16 +34,17 @@ struct SettingRule {
 
     // 0 or 1: any other number was meant as true.
     static SettingRule boolean(std::string key) {
-        return {std::move(key), true, [](int64_t v) { return v != 0 ? 1 : 0; }};
+        return {.key = std::move(key), .isBool = true, .repair = [](int64_t v) { return v != 0 ? 1 : 0; }};
     }
     // lo..hi; outside, the nearest end.
     static SettingRule clamped(std::string key, int32_t lo, int32_t hi) {
-        return {std::move(key), false, [lo, hi](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, lo, hi)); }};
+        return {.key = std::move(key), .isBool = false, .repair = [lo, hi](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, lo, hi)); }};
     }
     // lo..hi; outside, `fallback`.
     static SettingRule within(std::string key, int32_t lo, int32_t hi, int32_t fallback = 0) {
-        return {std::move(key), false,
-                [lo, hi, fallback](int64_t v) { return v >= lo && v <= hi ? static_cast<int32_t>(v) : fallback; }};
+        return {.key = std::move(key),
+                .isBool = false,
+                .repair = [lo, hi, fallback](int64_t v) { return v >= lo && v <= hi ? static_cast<int32_t>(v) : fallback; }};
     }
 };
 
