@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr engine::Size kDesignCanvas{640, 1096};
+constexpr engine::Size kDesignCanvas{engine::kCanvasWidth, engine::kCanvasHeight};
 constexpr double kFrameSec = 1.0 / 60;
 
 // The application object: one per process; every launch starts with music on.

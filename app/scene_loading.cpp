@@ -22,7 +22,6 @@ namespace {
 
 // Pictures.
 constexpr std::string_view kBackground = "sl_bg.jpg";
-constexpr Point kBackgroundAt{320, 548};
 constexpr std::string_view kShoes = "sl_shoes.png";
 constexpr Point kShoesAt{320, 448};
 constexpr float kRockDegrees = 5;
@@ -52,7 +51,7 @@ std::unique_ptr<Scene> Scene_Loading::createScene() { return sceneWithLayer<Scen
 
 bool Scene_Loading::init() {
     auto background = Sprite::create(kBackground);
-    background->setPosition(kBackgroundAt);
+    background->setPosition(kCanvasCentre);
     addChild(std::move(background), 0);
 
     auto shoes = Sprite::create(kShoes);

@@ -12,7 +12,6 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view kSplash = "splash.jpg";
-constexpr Point kSplashAt{320, 548};
 constexpr int kSplashZ = 1;
 constexpr float kShowSec = 1.0f;
 constexpr float kFadeSec = 1.0f;
@@ -23,7 +22,7 @@ std::unique_ptr<Scene> Scene_Splash::createScene() { return sceneWithLayer<Scene
 
 bool Scene_Splash::init() {
     auto splash = Sprite::create(kSplash);
-    splash->setPosition(kSplashAt);
+    splash->setPosition(kCanvasCentre);
     splash_ = addChild(std::move(splash), kSplashZ);
     runAction(seq(delay(kShowSec), call([this] { goHome(); })));
     return true;

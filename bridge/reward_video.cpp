@@ -20,7 +20,6 @@ constexpr float kStaySec = 0.5f;
 constexpr int32_t kVideoReward = 100;
 constexpr std::string_view kResponseFont = "Arial";
 constexpr float kResponseSize = 24;
-constexpr Point kResponseAt{320, 548};
 constexpr int kResponseZ = 11;
 
 // The videos owed a report, kept by the report handler installed on one host: it lives as long
@@ -110,7 +109,7 @@ void Reward_Video::gameTestMethod(Node* node, const Value& value) {
     if (scene && scene->leaving_) scene = nullptr;
     if (scene) {
         auto label = Label::create(text, kResponseFont, kResponseSize);
-        label->setPosition(kResponseAt);
+        label->setPosition(kCanvasCentre);
         scene->addChild(std::move(label), kResponseZ);
     }
     Settings& s = settings();
