@@ -20,23 +20,21 @@ namespace fs = std::filesystem;
 namespace engine {
 namespace {
 
-constexpr const char* kSchema =
-    "CREATE TABLE IF NOT EXISTS settings("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " type TEXT NOT NULL CHECK (type IN ('int', 'bool')),"
-    " value INTEGER NOT NULL"
-    ") WITHOUT ROWID";
+// Our table, written once: made with IF NOT EXISTS, and as SQLite keeps its text once made.
+#define ATELIER_SETTINGS_TABLE                               \
+    "settings("                                              \
+    " key TEXT PRIMARY KEY NOT NULL,"                        \
+    " type TEXT NOT NULL CHECK (type IN ('int', 'bool')),"   \
+    " value INTEGER NOT NULL"                                \
+    ") WITHOUT ROWID"
+constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS " ATELIER_SETTINGS_TABLE;
 constexpr const char* kUpsert =
     "INSERT INTO settings(key, type, value) VALUES (?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
 constexpr const char* kSelect = "SELECT key, type, value FROM settings";
 // Our table as SQLite keeps its text: anything else under its name with our columns is damage.
-constexpr const char* kStoredSchema =
-    "CREATE TABLE settings("
-    " key TEXT PRIMARY KEY NOT NULL,"
-    " type TEXT NOT NULL CHECK (type IN ('int', 'bool')),"
-    " value INTEGER NOT NULL"
-    ") WITHOUT ROWID";
+constexpr const char* kStoredSchema = "CREATE TABLE " ATELIER_SETTINGS_TABLE;
+#undef ATELIER_SETTINGS_TABLE
 
 // Our own writes never break our own table's constraints, so a table with our columns whose
 // constraint refuses them has a damaged schema. (A table with other columns is another
