@@ -39,10 +39,18 @@ struct FrameGroup {
     int finishMenuZ;
     int flyingCoinZ, counterZ, counterLabelZ;
 };
-inline constexpr FrameGroup kWashingGroup{
-    .panelStart = {320, 1148}, .panelWaitsHidden = true, .finishMenuZ = 25, .flyingCoinZ = 1, .counterZ = 0, .counterLabelZ = 0};
-inline constexpr FrameGroup kDecorationGroup{
-    .panelStart = {320, 548}, .panelWaitsHidden = false, .finishMenuZ = 55, .flyingCoinZ = 51, .counterZ = 50, .counterLabelZ = 55};
+inline constexpr FrameGroup kWashingGroup{.panelStart = {320, 1148},
+                                          .panelWaitsHidden = true,
+                                          .finishMenuZ = 25,
+                                          .flyingCoinZ = 1,
+                                          .counterZ = 0,
+                                          .counterLabelZ = 0};
+inline constexpr FrameGroup kDecorationGroup{.panelStart = {320, 548},
+                                             .panelWaitsHidden = false,
+                                             .finishMenuZ = 55,
+                                             .flyingCoinZ = 51,
+                                             .counterZ = 50,
+                                             .counterLabelZ = 55};
 
 enum class BackKeyVariant {
     ReturnHome,          // click, home

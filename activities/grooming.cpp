@@ -51,7 +51,8 @@ Grooming::Grooming(Layer& scene, ActivityFrame& frame, const GroomingSetup& setu
       setup_(setup),
       steps_(steps),
       dripping_(drops_, kDropsAt + kDripFormsAbove) {
-    ATELIER_ASSERT(steps.size() <= held_.size(), "grooming table too long: at most 12 steps; give Grooming::held_ (grooming.h) more");
+    ATELIER_ASSERT(steps.size() <= held_.size(),
+                   "grooming table too long: at most 12 steps; give Grooming::held_ (grooming.h) more");
     for (size_t i = 0; i < steps.size(); ++i) held_[i].handling = steps[i].handling;
     const std::span<Sprite* const> layer(&faceLayer_, 1), target(&faceTarget_, 1);
     faceLevels_[kClean][0] = Level(-kFaceStep, layer);

@@ -26,7 +26,9 @@ void startHint(Node* tool, ToolHint hint) {
             repeatForever(seq(scaleTo(kBreatheSec, hint.scales.low), scaleTo(kBreatheSec, hint.scales.high))));
 }
 
-void startHintPulse(Node* tool, HintPulse scales) { startHint(tool, {.rocks = true, .breathes = true, .scales = scales}); }
+void startHintPulse(Node* tool, HintPulse scales) {
+    startHint(tool, {.rocks = true, .breathes = true, .scales = scales});
+}
 
 void startPointing(Node* hand) {
     hand->runAction(repeatForever(

@@ -13,7 +13,9 @@ constexpr int32_t kLastItem = 5;  // choices are 0-based items of a category of 
 
 engine::SettingRule lockRule(std::string key, int n) {
     const int32_t price = n <= static_cast<int>(kLockPrices.size()) ? kLockPrices[n - 1] : 0;
-    return {.key = std::move(key), .isBool = false, .repair = [price](int64_t v) { return v >= kUnlockedFrom ? price : 0; }};
+    return {.key = std::move(key), .isBool = false, .repair = [price](int64_t v) {
+                return v >= kUnlockedFrom ? price : 0;
+            }};
 }
 
 }  // namespace

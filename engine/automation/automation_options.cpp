@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 #include "engine/core/parse_number.h"
@@ -67,8 +67,10 @@ bool parseOptions(int argc, const char* const* argv, RunOptions& out, std::strin
             return true;
         };
         std::string v;
-        const auto flag = std::find_if(std::begin(kFlags), std::end(kFlags), [&](const auto& f) { return f.name == arg; });
-        const auto text = std::find_if(std::begin(kTexts), std::end(kTexts), [&](const auto& t) { return t.name == arg; });
+        const auto flag =
+            std::find_if(std::begin(kFlags), std::end(kFlags), [&](const auto& f) { return f.name == arg; });
+        const auto text =
+            std::find_if(std::begin(kTexts), std::end(kTexts), [&](const auto& t) { return t.name == arg; });
         if (flag != std::end(kFlags)) {
             o.*flag->field = true;
         } else if (text != std::end(kTexts)) {

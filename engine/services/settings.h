@@ -38,13 +38,15 @@ struct SettingRule {
     }
     // lo..hi; outside, the nearest end.
     static SettingRule clamped(std::string key, int32_t lo, int32_t hi) {
-        return {.key = std::move(key), .isBool = false, .repair = [lo, hi](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, lo, hi)); }};
+        return {.key = std::move(key), .isBool = false, .repair = [lo, hi](int64_t v) {
+                    return static_cast<int32_t>(std::clamp<int64_t>(v, lo, hi));
+                }};
     }
     // lo..hi; outside, `fallback`.
     static SettingRule within(std::string key, int32_t lo, int32_t hi, int32_t fallback = 0) {
-        return {.key = std::move(key),
-                .isBool = false,
-                .repair = [lo, hi, fallback](int64_t v) { return v >= lo && v <= hi ? static_cast<int32_t>(v) : fallback; }};
+        return {.key = std::move(key), .isBool = false, .repair = [lo, hi, fallback](int64_t v) {
+                    return v >= lo && v <= hi ? static_cast<int32_t>(v) : fallback;
+                }};
     }
 };
 

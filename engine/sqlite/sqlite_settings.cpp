@@ -21,11 +21,11 @@ namespace engine {
 namespace {
 
 // Our table, written once: made with IF NOT EXISTS, and as SQLite keeps its text once made.
-#define ATELIER_SETTINGS_TABLE                               \
-    "settings("                                              \
-    " key TEXT PRIMARY KEY NOT NULL,"                        \
-    " type TEXT NOT NULL CHECK (type IN ('int', 'bool')),"   \
-    " value INTEGER NOT NULL"                                \
+#define ATELIER_SETTINGS_TABLE                             \
+    "settings("                                            \
+    " key TEXT PRIMARY KEY NOT NULL,"                      \
+    " type TEXT NOT NULL CHECK (type IN ('int', 'bool'))," \
+    " value INTEGER NOT NULL"                              \
     ") WITHOUT ROWID"
 constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS " ATELIER_SETTINGS_TABLE;
 constexpr const char* kUpsert =
