@@ -14,7 +14,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "common"))
 from gen_common import (BLUSH, CREAM, LAV, LINE, MINT, O, ORANGE, PINK, ROSE, SKY, SUNNY, VIOLET, WHITE,  # noqa: E402
-                        button, icon_arrow, icon_house, star_path, stitched_panel, svg, text, thick)
+                        button, icon_arrow, icon_house, star_path, stitched_panel, svg, text, thick, write_sources)
 
 
 # Icons, drawn about (0, 0) in a box of about 60 x 60.
@@ -195,9 +195,7 @@ SOURCES = {
 
 
 def main():
-    for name, make in SOURCES.items():
-        with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
-            f.write(make())
+    write_sources(HERE, SOURCES)
 
 
 if __name__ == "__main__":

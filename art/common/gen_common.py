@@ -293,10 +293,15 @@ SOURCES = {
 }
 
 
-def main():
-    for name, make in SOURCES.items():
-        with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
+def write_sources(folder, sources):
+    """Writes each source file of a {name: function} table into folder."""
+    for name, make in sources.items():
+        with open(os.path.join(folder, name), "w", encoding="utf-8") as f:
             f.write(make())
+
+
+def main():
+    write_sources(HERE, SOURCES)
 
 
 if __name__ == "__main__":
