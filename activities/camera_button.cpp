@@ -21,7 +21,7 @@ constexpr std::string_view kFull = "m_album_full.mp3";
 constexpr std::string_view kClick = "m_click.mp3";
 
 // The flight: from the middle of the screen, shrinking into the button, in a white border.
-constexpr Point kCopyStart{320, 548};
+constexpr Point kCopyStart = engine::kCanvasCentre;
 constexpr float kCopyStartScale = 0.8f;
 constexpr float kCopyEndScale = 0.06f;
 constexpr float kBorder = 24;  // in the photo's own points

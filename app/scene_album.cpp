@@ -19,7 +19,7 @@ using namespace engine;
 
 namespace {
 
-constexpr Point kCentre{320, 548};
+constexpr Point kCentre = engine::kCanvasCentre;
 constexpr std::string_view kClick = "m_click.mp3";
 constexpr std::string_view kPageSound = "m_btn.mp3";
 constexpr float kFadeSec = 1.0f;

@@ -12,7 +12,7 @@ namespace {
 
 constexpr Color4 kVeil{40, 24, 48, 110};
 constexpr std::string_view kCard = "c_no_video.png";
-constexpr Point kCardAt{320, 548};
+constexpr Point kCardAt = engine::kCanvasCentre;
 constexpr float kPopSec = 0.2f, kSettleSec = 0.1f;
 constexpr float kOvershoot = 1.08f;
 constexpr float kAwaySec = 0.15f;

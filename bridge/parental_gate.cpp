@@ -17,7 +17,7 @@ namespace {
 // The card, centred; points in canvas points.
 constexpr Color4 kVeil{40, 24, 48, 150};
 constexpr std::string_view kCard = "c_gate_card.png";
-constexpr Point kCardAt{320, 548};
+constexpr Point kCardAt = engine::kCanvasCentre;
 constexpr float kCardInSec = 0.25f;
 
 // Text: who it is for, then the question, in the game's marker font.
