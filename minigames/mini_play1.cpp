@@ -67,9 +67,15 @@ int drawSide(int size) {
 
 }  // namespace
 
-miniPlay1::miniPlay1() : MiniRound(Row{&miniPlay1::createScene}), spacing_(kGridSpacing) {}
+miniPlay1::miniPlay1()
+    : round_(*this, {.replay = &miniPlay1::createScene}, {.finalScore = [this] { return finalScore(); }}),
+      spacing_(kGridSpacing) {}
 
 std::unique_ptr<Scene> miniPlay1::createScene() { return sceneWithLayer<miniPlay1>(); }
+
+bool miniPlay1::init() {
+    return round_.build([this] { return buildGame(); });
+}
 
 bool miniPlay1::buildGame() {
     auto background = Sprite::create(kBackground);
@@ -175,7 +181,7 @@ bool miniPlay1::isSolved() const {
 
 // Never claims the touch. A tap that solves the grid stops there: the new grid is not touched.
 bool miniPlay1::onTouchBegan(Point at) {
-    if (isRoundOver()) return false;
+    if (round_.isRoundOver()) return false;
     audio().playEffect(kTaps[engine::random().rand() % 2]);
     const int n = columns_ * rows_;
     for (int index = 0; index < n; ++index) {
@@ -184,9 +190,9 @@ bool miniPlay1::onTouchBegan(Point at) {
         tile.sprite->runAction(seq(scaleTo(kPulseSec, kPulseScale), scaleTo(kPulseSec, 1)));
         turn(tile);
         if (!isSolved()) continue;
-        earnCoins(1, kCoinFrom);
+        round_.earnCoins(1, kCoinFrom);
         for (int old = 0; old < n; ++old) tiles_[old].sprite->setVisible(false);
-        MakeGrid(roundCoins() <= kSmallGridsUpToCoins ? kSmallGrid : kLargeGrid);
+        MakeGrid(round_.roundCoins() <= kSmallGridsUpToCoins ? kSmallGrid : kLargeGrid);
         break;
     }
     return false;
@@ -200,6 +206,6 @@ void miniPlay1::turn(Tile& tile) {
 
 // --- Round ---------------------------------------------------------------------------------------
 
-int32_t miniPlay1::finalScore() {
-    return engine::random().rand() % kScoreLuck + kScorePerCoin * roundCoins();
+int32_t miniPlay1::finalScore() const {
+    return engine::random().rand() % kScoreLuck + kScorePerCoin * round_.roundCoins();
 }

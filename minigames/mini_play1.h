@@ -8,13 +8,13 @@
 #include <string>
 
 #include "engine/core/geometry.h"
-#include "minigames/mini_round.h"
+#include "minigames/round_frame.h"
 
 namespace engine {
 class Sprite;
 }
 
-class miniPlay1 : public MiniRound {
+class miniPlay1 : public engine::Layer {
 public:
     // One tile of the pool; pictures are full names without ".png".
     struct Tile {
@@ -26,6 +26,9 @@ public:
 
     miniPlay1();
     static std::unique_ptr<engine::Scene> createScene();
+    bool init() override;
+
+    const RoundFrame& round() const { return round_; }
 
     void gameStart();           // the first grid, 2 or 3 a side with three drawn tiles turned
     void MakeGrid(int size);    // the next grid: size 4 gives 2 or 3 a side, size 5 gives 3 or 4
@@ -38,11 +41,9 @@ public:
     const Tile& tile(int index) const { return tiles_[index]; }  // column i, row j is j + i * rows()
     bool isSolved() const;
 
-protected:
-    bool buildGame() override;
-    int32_t finalScore() override;
-
 private:
+    bool buildGame();
+    int32_t finalScore() const;  // a little luck plus two a grid
     bool onTouchBegan(engine::Point at);
     void turn(Tile& tile);
     // Every tile of the grid to the pair's first picture, at its place for the grid's layout.
@@ -51,6 +52,7 @@ private:
     void pickVariant();
     std::string picture(int n) const;  // picture n (1..6) of the animal, without ".png"
 
+    RoundFrame round_;
     std::array<Tile, kPoolSize> tiles_{};
     int animal_ = 0;
     int variant_ = 0;

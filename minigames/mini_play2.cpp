@@ -56,9 +56,16 @@ std::string animalPicture(int k, std::string_view ending) {
 
 }  // namespace
 
-miniPlay2::miniPlay2() : MiniRound(Row{&miniPlay2::createScene}), offset_(kFirstOffset) {}
+miniPlay2::miniPlay2()
+    : round_(*this, {.replay = &miniPlay2::createScene},
+             {.finalScore = [this] { return scoreCount_; }, .roundEnded = [this] { frozen_ = false; }}),
+      offset_(kFirstOffset) {}
 
 std::unique_ptr<Scene> miniPlay2::createScene() { return sceneWithLayer<miniPlay2>(); }
+
+bool miniPlay2::init() {
+    return round_.build([this] { return buildGame(); });
+}
 
 bool miniPlay2::buildGame() {
     animal_ = engine::random().rand() % kAnimals;
@@ -93,7 +100,7 @@ bool miniPlay2::buildGame() {
 // --- Scheduled -----------------------------------------------------------------------------------
 
 void miniPlay2::chrMove(float) {
-    if (moving_ || isRoundOver()) return;
+    if (moving_ || round_.isRoundOver()) return;
     moving_ = true;
     const Point out{kCanvasCentre.x + offset_.x, kCanvasCentre.y - offset_.y};
     animalSprite_->runAction(seq(moveTo(kDartLegSec, kCanvasCentre), moveTo(kDartLegSec, out), call([this] {
@@ -105,13 +112,13 @@ void miniPlay2::chrMove(float) {
 }
 
 void miniPlay2::gameStart(float) {
-    if (isRoundOver()) return;
+    if (round_.isRoundOver()) return;
     if (scored_ || !frozen_) return;
     if (!Animations::rectSize(animalSprite_, 0, 0, 0, 0).intersectsRect(catchArea_)) return;
 
     scored_ = true;
     scoreCount_ += engine::random().rand() % kScoreSpread + kScoreLeast;
-    earnCoins(kCoinsPerCatch, kCanvasCentre);
+    round_.earnCoins(kCoinsPerCatch, kCanvasCentre);
     animalSprite_->setScale(0);  // its paused dart stays paused
     Animations::changetexture(outline_, animalPicture(animal_, ".png"));
     audio().playEffect(kDone);
@@ -124,7 +131,7 @@ void miniPlay2::gameStart(float) {
 
 // A tap anywhere; never claims the touch.
 bool miniPlay2::onTouchBegan() {
-    if (touchBusy_ || isRoundOver()) return false;
+    if (touchBusy_ || round_.isRoundOver()) return false;
     touchBusy_ = true;
     if (!moving_ || frozen_) {
         animalSprite_->resumeActions();

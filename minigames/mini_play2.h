@@ -6,19 +6,22 @@
 #include <memory>
 
 #include "engine/core/geometry.h"
-#include "minigames/mini_round.h"
+#include "minigames/round_frame.h"
 
 namespace engine {
 class ParticleSystem;
 class Sprite;
 }  // namespace engine
 
-class miniPlay2 : public MiniRound {
+class miniPlay2 : public engine::Layer {
 public:
     static constexpr int kAnimals = 14;
 
     miniPlay2();
     static std::unique_ptr<engine::Scene> createScene();
+    bool init() override;
+
+    const RoundFrame& round() const { return round_; }
 
     void chrMove(float dt);    // every 0.1 s: the next dart, once the last one is over
     void gameStart(float dt);  // every 0.1 s: the catch test
@@ -33,15 +36,12 @@ public:
     engine::Sprite* animal() const { return animalSprite_; }
     engine::Sprite* outline() const { return outline_; }
 
-protected:
-    bool buildGame() override;
-    int32_t finalScore() override { return scoreCount_; }
-    void roundEnded() override { frozen_ = false; }
-
 private:
+    bool buildGame();
     bool onTouchBegan();
     void nextAnimal();
 
+    RoundFrame round_;
     int animal_ = 0;
     bool moving_ = false;
     bool touchBusy_ = false;

@@ -52,11 +52,15 @@ std::string kindPicture(std::string_view prefix, int kind) {
 
 }  // namespace
 
-miniPlay3::miniPlay3() : MiniRound(Row{&miniPlay3::createScene}) {
+miniPlay3::miniPlay3() : round_(*this, {.replay = &miniPlay3::createScene}, {.finalScore = [this] { return score_; }}) {
     for (int place = 0; place < kTools - 1; ++place) order_[place] = place + 1;
 }
 
 std::unique_ptr<Scene> miniPlay3::createScene() { return sceneWithLayer<miniPlay3>(); }
+
+bool miniPlay3::init() {
+    return round_.build([this] { return buildGame(); });
+}
 
 bool miniPlay3::buildGame() {
     buildScenery();
@@ -138,14 +142,14 @@ void miniPlay3::dealTool(Sprite* tool, int box) {
 
 // A swipe starts on the stage; only then is the touch claimed.
 bool miniPlay3::onTouchBegan(Point at) {
-    if (!stage_.containsPoint(at) || resolving_ || dragging_ || isRoundOver()) return false;
+    if (!stage_.containsPoint(at) || resolving_ || dragging_ || round_.isRoundOver()) return false;
     audio().playEffect(kClick);
     dragging_ = true;
     return true;
 }
 
 void miniPlay3::onTouchMoved(Point at) {
-    if (!dragging_ || resolving_ || isRoundOver()) return;
+    if (!dragging_ || resolving_ || round_.isRoundOver()) return;
     Sprite* tool = tools_[current_];
     tool->setScale(kHeldScale);
     const bool inLeft = leftZone_.containsPoint(at), inRight = rightZone_.containsPoint(at);
@@ -183,7 +187,7 @@ void miniPlay3::flyStep(int box) {
     score_ += kPointsPerSwipe;
     if (score_ == kMoreBoxesAtScore)
         for (int b = 2; b < kBoxes; ++b) boxes_[b]->runAction(scaleTo(kMoreBoxesSec, 1));
-    if (score_ % kPointsPerCoin == 0) earnCoins(1, kCoinFrom);
+    if (score_ % kPointsPerCoin == 0) round_.earnCoins(1, kCoinFrom);
 }
 
 // The sorted tool goes to the top of the column as a new one, and the column moves down a place.

@@ -8,19 +8,22 @@
 
 #include "engine/core/geometry.h"
 #include "minigames/mini_play3_layout.h"
-#include "minigames/mini_round.h"
+#include "minigames/round_frame.h"
 
 namespace engine {
 class Action;
 class Sprite;
 }  // namespace engine
 
-class miniPlay3 : public MiniRound {
+class miniPlay3 : public engine::Layer {
 public:
     static constexpr int kBoxes = mini_play3::kBoxes, kKinds = mini_play3::kKinds, kTools = mini_play3::kTools;
 
     miniPlay3();
     static std::unique_ptr<engine::Scene> createScene();
+    bool init() override;
+
+    const RoundFrame& round() const { return round_; }
 
     void toolSlector();     // gives the four boxes four different kinds
     int randomGenerator();  // a kind no box has yet, now taken; -1 once all eight are
@@ -37,11 +40,8 @@ public:
     // The sorted tool's picture finishing its flight into the box once the tool itself is re-dealt.
     engine::Sprite* landing() const { return landing_; }
 
-protected:
-    bool buildGame() override;
-    int32_t finalScore() override { return score_; }
-
 private:
+    bool buildGame();
     void buildScenery();
     void dealTool(engine::Sprite* tool, int box);
     bool onTouchBegan(engine::Point at);
@@ -54,6 +54,7 @@ private:
     void land(engine::Sprite* sorted);
     void answered();
 
+    RoundFrame round_;
     std::array<int, kBoxes> boxKinds_{};
     std::array<bool, kKinds> used_{};
     std::array<engine::Sprite*, kBoxes> boxes_{};

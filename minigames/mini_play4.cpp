@@ -81,9 +81,13 @@ std::string flyPicture(int f, std::string_view ending) {
 
 }  // namespace
 
-miniPlay4::miniPlay4() : MiniRound(Row{&miniPlay4::createScene}) {}
+miniPlay4::miniPlay4() : round_(*this, {.replay = &miniPlay4::createScene}, {.finalScore = [this] { return hits_; }}) {}
 
 std::unique_ptr<Scene> miniPlay4::createScene() { return sceneWithLayer<miniPlay4>(); }
+
+bool miniPlay4::init() {
+    return round_.build([this] { return buildGame(); });
+}
 
 bool miniPlay4::buildGame() {
     addSprite(this, kBackground, kCanvasCentre, 0);
@@ -118,7 +122,7 @@ void miniPlay4::buildFly(int f) {
 // --- Scheduled -----------------------------------------------------------------------------------
 
 void miniPlay4::flyAnimation() {
-    if (isRoundOver()) return;
+    if (round_.isRoundOver()) return;
     for (int f = 0; f < kFlies; ++f)
         if (!flies_[f].flying) takeOff(f);
 }
@@ -168,7 +172,7 @@ void miniPlay4::endFlight(int f) {
 bool miniPlay4::onTouchBegan(Point at) {
     for (int f = kFlies - 1; f >= 0; --f) {
         Sprite* body = flies_[f].body;
-        if (body->boundingBox().containsPoint(at) && !swatting_ && body->isVisible() && !isRoundOver()) swat(f);
+        if (body->boundingBox().containsPoint(at) && !swatting_ && body->isVisible() && !round_.isRoundOver()) swat(f);
     }
     return false;
 }
@@ -189,7 +193,7 @@ void miniPlay4::swat(int f) {
     Animations::changetexture(squashed, flyPicture(f, "_died.png"));
 
     ++hits_;
-    if (hits_ % kHitsPerCoin == 0) earnCoins(1, fly.body->position());
+    if (hits_ % kHitsPerCoin == 0) round_.earnCoins(1, fly.body->position());
 
     squashed->runAction(seq(scaleTo(kSwatPopSec, 1), call([this, f] {
                                 flies_[f].body->setVisible(false);

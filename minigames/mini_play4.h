@@ -8,18 +8,21 @@
 
 #include "engine/core/geometry.h"
 #include "minigames/mini_play4_layout.h"
-#include "minigames/mini_round.h"
+#include "minigames/round_frame.h"
 
 namespace engine {
 class Sprite;
 }
 
-class miniPlay4 : public MiniRound {
+class miniPlay4 : public engine::Layer {
 public:
     static constexpr int kFlies = mini_play4::kFlies;
 
     miniPlay4();
     static std::unique_ptr<engine::Scene> createScene();
+    bool init() override;
+
+    const RoundFrame& round() const { return round_; }
 
     void flyAnimation();  // every 1 s: every fly not out takes off
 
@@ -31,11 +34,8 @@ public:
     bool isSwatting() const { return swatting_; }
     int32_t hitCount() const { return hits_; }
 
-protected:
-    bool buildGame() override;
-    int32_t finalScore() override { return hits_; }
-
 private:
+    bool buildGame();
     struct Fly {
         engine::Sprite* body = nullptr;
         std::array<engine::Sprite*, 2> wings{};
@@ -50,6 +50,7 @@ private:
     bool onTouchBegan(engine::Point at);
     void swat(int f);
 
+    RoundFrame round_;
     std::array<Fly, kFlies> flies_{};
     bool swatting_ = false;
     int swattedFly_ = 0;

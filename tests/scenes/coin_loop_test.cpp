@@ -68,10 +68,10 @@ TEST(CoinLoop, CoinsWonInAMiniGameReachTheHairSceneAndBuyTheLockedStyle) {
     h.step(static_cast<float>(built + kPlayStartsSec + 0.05 - h.time()));
     while (h.time() < built + kRoundEndsSec - 1) solveGrid(h, *game, kFastTapSec, kFastTapSec);
     h.step(static_cast<float>(built + kRoundEndsSec + 1.2 - h.time()));
-    ASSERT_TRUE(game->isRoundOver());
-    const int32_t won = game->roundCoins();
+    ASSERT_TRUE(game->round().isRoundOver());
+    const int32_t won = game->round().roundCoins();
     ASSERT_GE(won, kPrice) << "a quick player earns the style in one round";
-    EXPECT_EQ(game->coinsNumber()->string(), std::to_string(won));
+    EXPECT_EQ(game->round().coinsNumber()->string(), std::to_string(won));
     EXPECT_EQ(h.settings.getInt(keys::kPendingCoins), won);
     EXPECT_EQ(h.settings.getInt(keys::kCoin), 0) << "the round does not touch the wallet";
 

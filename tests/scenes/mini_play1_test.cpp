@@ -78,16 +78,16 @@ TEST_F(MiniPlay1Test, CountsDownThreeTwoOneGoAndPlayStartsThreeAndAHalfSecondsAf
                               {3.1f, "miniGame/mg_c_num_4.png", 1},  {3.45f, "miniGame/mg_c_num_4.png", 0.5f}};
     for (const Moment& m : moments) {
         h.step(m.at - static_cast<float>(h.time()));
-        EXPECT_EQ(game->countdownNumber()->texture()->name, m.picture) << "at " << m.at;
-        EXPECT_NEAR(game->countdownNumber()->scale(), m.scale, 0.01f) << "at " << m.at;
-        EXPECT_TRUE(game->isRoundOver()) << "at " << m.at;
+        EXPECT_EQ(game->round().countdownNumber()->texture()->name, m.picture) << "at " << m.at;
+        EXPECT_NEAR(game->round().countdownNumber()->scale(), m.scale, 0.01f) << "at " << m.at;
+        EXPECT_TRUE(game->round().isRoundOver()) << "at " << m.at;
     }
     h.step(3.49f - static_cast<float>(h.time()));
-    EXPECT_TRUE(game->isRoundOver());
+    EXPECT_TRUE(game->round().isRoundOver());
     h.step(0.02f);
-    EXPECT_FALSE(game->isRoundOver());
-    EXPECT_EQ(game->countdownStep(), 4);
-    EXPECT_FLOAT_EQ(game->countdownNumber()->scale(), 0);
+    EXPECT_FALSE(game->round().isRoundOver());
+    EXPECT_EQ(game->round().countdownStep(), 4);
+    EXPECT_FLOAT_EQ(game->round().countdownNumber()->scale(), 0);
 }
 
 TEST_F(MiniPlay1Test, ARoundThatEarnsNothingAddsNothingToThePotAndShowsZero) {
@@ -95,27 +95,27 @@ TEST_F(MiniPlay1Test, ARoundThatEarnsNothingAddsNothingToThePotAndShowsZero) {
     HostMessages host(h);
     miniPlay1* game = start();
     h.step(kRoundEndsSec - 0.05f);
-    EXPECT_FALSE(game->isRoundOver());
+    EXPECT_FALSE(game->round().isRoundOver());
     EXPECT_TRUE(host.timesOf("showSlot1").empty());
     h.step(0.1f);
-    EXPECT_TRUE(game->isRoundOver());
+    EXPECT_TRUE(game->round().isRoundOver());
     EXPECT_EQ(h.settings.getInt(keys::kPendingCoins), 7);
-    EXPECT_EQ(game->coinsNumber()->string(), "0");
-    const int score = std::stoi(game->scoreNumber()->string());
+    EXPECT_EQ(game->round().coinsNumber()->string(), "0");
+    const int score = std::stoi(game->round().scoreNumber()->string());
     EXPECT_GE(score, 0);
     EXPECT_LE(score, 9);
-    EXPECT_FLOAT_EQ(game->timeBar()->percentage(), 0);
+    EXPECT_FLOAT_EQ(game->round().timeBar()->percentage(), 0);
     ASSERT_EQ(host.timesOf("showSlot1").size(), 1u);
     EXPECT_NEAR(host.timesOf("showSlot1")[0], kRoundEndsSec, 0.02);
-    EXPECT_FLOAT_EQ(game->finalPanel()->scale(), 0) << "the panel waits half a second";
+    EXPECT_FLOAT_EQ(game->round().finalPanel()->scale(), 0) << "the panel waits half a second";
     h.step(kPanelUpSec - static_cast<float>(h.time()));
-    EXPECT_FLOAT_EQ(game->finalPanel()->scale(), 1);
+    EXPECT_FLOAT_EQ(game->round().finalPanel()->scale(), 1);
 }
 
 TEST_F(MiniPlay1Test, TicksOnTheLastTenSecondsAndOnceMoreTogetherWithTheFinish) {
     miniPlay1* game = start();
     h.step(9.999f);
-    EXPECT_NEAR(game->timeBar()->percentage(), 100 - 1.66f * 6, 0.05f) << "six ticks by 9 s, each gliding 1 s";
+    EXPECT_NEAR(game->round().timeBar()->percentage(), 100 - 1.66f * 6, 0.05f) << "six ticks by 9 s, each gliding 1 s";
     h.step(kRoundEndsSec + 3 - static_cast<float>(h.time()));
 
     std::vector<double> ticks;
@@ -148,8 +148,8 @@ TEST_F(MiniPlay1Test, ReplayThenHomeWithinTheFadeActsOnce) {
     EXPECT_EQ(h.audio.count("effect", kClick), 1);
     ASSERT_EQ(h.scene()->name(), "miniPlay1");
     miniPlay1* again = h.layer<miniPlay1>();
-    EXPECT_EQ(again->secondsLeft(), 60);
-    EXPECT_FLOAT_EQ(again->finalPanel()->scale(), 0);
+    EXPECT_EQ(again->round().secondsLeft(), 60);
+    EXPECT_FLOAT_EQ(again->round().finalPanel()->scale(), 0);
     EXPECT_EQ(h.settings.getInt(keys::kPendingCoins), 0);
 }
 
@@ -164,7 +164,7 @@ TEST_F(MiniPlay1Test, MoreGamesOpensThePublishersPageAndFreesTheButtons) {
         EXPECT_EQ(h.host.count("url", page), press);
     }
     EXPECT_EQ(h.scene()->name(), "miniPlay1");
-    EXPECT_FALSE(h.layer<miniPlay1>()->areButtonsBusy());
+    EXPECT_FALSE(h.layer<miniPlay1>()->round().areButtonsBusy());
 }
 
 TEST_F(MiniPlay1Test, TheInGameHomeButtonLeavesForTheMenuBeforeTheRoundEnds) {
@@ -172,7 +172,7 @@ TEST_F(MiniPlay1Test, TheInGameHomeButtonLeavesForTheMenuBeforeTheRoundEnds) {
     miniPlay1* game = start();
     h.step(kPlayStartsSec + 0.1f);
     solveGrid(h, *game);
-    ASSERT_EQ(game->roundCoins(), 1);
+    ASSERT_EQ(game->round().roundCoins(), 1);
     h.tap(kInGameHomeAt);
     EXPECT_EQ(h.audio.count("effect", kClick), 1);
     h.frame();
@@ -192,10 +192,10 @@ TEST_F(MiniPlay1Test, ATwoByTwoGridWithOneOddTileIsSolvedByOneTap) {
     while (game->tile(odd).upright) ++odd;
     h.tap(tileAt(*game, odd));
     EXPECT_EQ(tapSounds(h), 1);
-    EXPECT_EQ(game->roundCoins(), 1);
-    EXPECT_EQ(game->coinLabel()->string(), "0") << "the counter changes when the coin arrives";
+    EXPECT_EQ(game->round().roundCoins(), 1);
+    EXPECT_EQ(game->round().coinLabel()->string(), "0") << "the counter changes when the coin arrives";
     h.step(0.5f);
-    EXPECT_EQ(game->coinLabel()->string(), "1");
+    EXPECT_EQ(game->round().coinLabel()->string(), "1");
 
     const int n = game->columns() * game->rows();
     EXPECT_GE(game->columns(), 2);
@@ -238,11 +238,11 @@ TEST_F(MiniPlay1Test, AGridTurnedAllToTheSecondPictureCountsAsSolved) {
         if (game->tile(i).upright) upright.push_back(tileAt(*game, i));
     ASSERT_FALSE(upright.empty());
     for (size_t k = 0; k < upright.size(); ++k) {
-        EXPECT_EQ(game->roundCoins(), 0) << "after " << k << " taps";
+        EXPECT_EQ(game->round().roundCoins(), 0) << "after " << k << " taps";
         h.tap(upright[k]);
         h.step(kTapGapSec);
     }
-    EXPECT_EQ(game->roundCoins(), 1);
+    EXPECT_EQ(game->round().roundCoins(), 1);
 }
 
 TEST_F(MiniPlay1Test, AfterTenSolvedGridsTheGridsHaveThreeOrFourTilesASide) {
@@ -250,7 +250,7 @@ TEST_F(MiniPlay1Test, AfterTenSolvedGridsTheGridsHaveThreeOrFourTilesASide) {
     h.step(kPlayStartsSec + 0.1f);
     for (int solved = 1; solved <= 13; ++solved) {
         solveGrid(h, *game);
-        ASSERT_EQ(game->roundCoins(), solved);
+        ASSERT_EQ(game->round().roundCoins(), solved);
         const int least = solved <= 10 ? 2 : 3;
         for (int side : {game->columns(), game->rows()}) {
             EXPECT_GE(side, least) << "after " << solved;
@@ -259,8 +259,8 @@ TEST_F(MiniPlay1Test, AfterTenSolvedGridsTheGridsHaveThreeOrFourTilesASide) {
     }
     h.step(kRoundEndsSec + 0.1f - static_cast<float>(h.time()));
     EXPECT_EQ(h.settings.getInt(keys::kPendingCoins), 13);
-    EXPECT_EQ(game->coinsNumber()->string(), "13");
-    const int score = std::stoi(game->scoreNumber()->string());
+    EXPECT_EQ(game->round().coinsNumber()->string(), "13");
+    const int score = std::stoi(game->round().scoreNumber()->string());
     EXPECT_GE(score, 26);
     EXPECT_LE(score, 35);
 }
@@ -274,7 +274,7 @@ TEST_F(MiniPlay1Test, TouchesDuringTheCountdownAndAfterTheLastSecondChangeNothin
         for (int i = 0; i < game->columns() * game->rows(); ++i) h.tap(tileAt(*game, i));
         for (int i = 0; i < 9; ++i) EXPECT_EQ(game->tile(i).upright, before[i]) << "tile " << i << " at " << at;
         EXPECT_EQ(tapSounds(h), 0) << "at " << at;
-        EXPECT_EQ(game->roundCoins(), 0);
+        EXPECT_EQ(game->round().roundCoins(), 0);
     }
 }
 

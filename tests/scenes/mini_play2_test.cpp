@@ -106,7 +106,7 @@ TEST_F(MiniPlay2Test, FrozenOverTheOutlineTheAnimalIsCaughtOnceAndTheNextOneCome
     const Point frozenAt = game->animal()->position();
     for (int frames = 0; frames < 7 && !game->isScored(); ++frames) h.frame();  // the next catch test
     ASSERT_TRUE(game->isScored());
-    EXPECT_EQ(game->roundCoins(), 3);
+    EXPECT_EQ(game->round().roundCoins(), 3);
     EXPECT_GE(game->scoreCount(), 4);
     EXPECT_LE(game->scoreCount(), 8);
     EXPECT_FLOAT_EQ(game->animal()->scale(), 0);
@@ -114,9 +114,9 @@ TEST_F(MiniPlay2Test, FrozenOverTheOutlineTheAnimalIsCaughtOnceAndTheNextOneCome
     EXPECT_EQ(h.audio.count("effect", kDone), 1);
 
     h.step(0.8f);  // more catch tests while it is revealed
-    EXPECT_EQ(game->roundCoins(), 3);
+    EXPECT_EQ(game->round().roundCoins(), 3);
     EXPECT_EQ(game->animal()->position(), frozenAt) << "the dart stays paused while the outline shows";
-    EXPECT_EQ(game->coinLabel()->string(), "3");
+    EXPECT_EQ(game->round().coinLabel()->string(), "3");
 
     h.step(kRevealSec - 0.8f + 0.02f);
     EXPECT_FALSE(game->isScored());
@@ -135,7 +135,7 @@ TEST_F(MiniPlay2Test, FrozenFarFromTheOutlineItScoresNothingAndStaysUntilTheNext
     h.step(1.0f);
     EXPECT_TRUE(game->isFrozen());
     EXPECT_EQ(game->animal()->position(), frozenAt);
-    EXPECT_EQ(game->roundCoins(), 0);
+    EXPECT_EQ(game->round().roundCoins(), 0);
     EXPECT_EQ(game->scoreCount(), 0);
     h.tap(kAnywhere);
     EXPECT_FALSE(game->isFrozen());
@@ -169,9 +169,9 @@ TEST_F(MiniPlay2Test, ThreeCatchesPayNineCoinsAndAScoreOfTwelveToTwentyFour) {
     start();
     for (int n = 0; n < 3; ++n) catchOne();
     h.step(kRoundEndsSec + 0.1f - static_cast<float>(h.time()));
-    ASSERT_TRUE(game->isRoundOver());
-    EXPECT_EQ(game->coinsNumber()->string(), "9");
-    const int score = std::stoi(game->scoreNumber()->string());
+    ASSERT_TRUE(game->round().isRoundOver());
+    EXPECT_EQ(game->round().coinsNumber()->string(), "9");
+    const int score = std::stoi(game->round().scoreNumber()->string());
     EXPECT_GE(score, 12);
     EXPECT_LE(score, 24);
     EXPECT_EQ(score, game->scoreCount());

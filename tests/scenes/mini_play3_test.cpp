@@ -148,10 +148,10 @@ TEST_F(MiniPlay3Test, EverySecondRightSwipeEarnsACoin) {
         sortOne();
         EXPECT_EQ(h.audio.count("effect", kRightSound), swipes) << "every right swipe sounds happy";
         EXPECT_EQ(game->roundScore(), 2 * swipes);
-        EXPECT_EQ(game->roundCoins(), coinsAfter[swipes - 1]) << swipes << " swipes";
+        EXPECT_EQ(game->round().roundCoins(), coinsAfter[swipes - 1]) << swipes << " swipes";
     }
     h.step(0.5f);
-    EXPECT_EQ(game->coinLabel()->string(), "2");
+    EXPECT_EQ(game->round().coinLabel()->string(), "2");
 }
 
 TEST_F(MiniPlay3Test, AWrongSwipeBlinksAndTheSameToolStays) {
@@ -221,11 +221,11 @@ TEST_F(MiniPlay3Test, SwipesWaitForTheCountdownAndStopWithTheRoundWhichPaysItsCo
     h.step(kPlayStartsSec + 0.01f - static_cast<float>(h.time()));
     for (int n = 0; n < 4; ++n) sortOne();
     h.step(kRoundEndsSec + 0.01f - static_cast<float>(h.time()));
-    ASSERT_TRUE(game->isRoundOver());
+    ASSERT_TRUE(game->round().isRoundOver());
     swipe(currentGoesLeft());
     EXPECT_EQ(game->roundScore(), 8);
-    EXPECT_EQ(game->scoreNumber()->string(), "8");
-    EXPECT_EQ(game->coinsNumber()->string(), "2");
+    EXPECT_EQ(game->round().scoreNumber()->string(), "8");
+    EXPECT_EQ(game->round().coinsNumber()->string(), "2");
     EXPECT_EQ(h.settings.getInt(keys::kPendingCoins), 3);
 }
 

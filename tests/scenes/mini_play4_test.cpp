@@ -133,7 +133,7 @@ TEST_F(MiniPlay4Test, TwoSwatsGiveOneCoinAndThreeStillOne) {
         swat(f);
         const Point at = game->fly(f)->position();
         EXPECT_EQ(game->hitCount(), f + 1);
-        EXPECT_EQ(game->roundCoins(), coinsAfter[f]);
+        EXPECT_EQ(game->round().roundCoins(), coinsAfter[f]);
         EXPECT_EQ(buzzes(h), f + 1);
         Sprite* squashed = game->swatted(f);
         EXPECT_EQ(squashed->texture()->name, "miniGame/mg_p4_fly_" + std::to_string(f + 1) + "_died.png");
@@ -220,9 +220,9 @@ TEST_F(MiniPlay4Test, AfterTheRoundNoFlyTakesOffOrCanBeSwattedAndThePotIsPaid) {
     for (int f = 0; f < 3; ++f) swat(f);
     swat(0);
     h.step(kRoundEndsSec + 0.01f - static_cast<float>(h.time()));
-    ASSERT_TRUE(game->isRoundOver());
-    EXPECT_EQ(game->scoreNumber()->string(), "4");
-    EXPECT_EQ(game->coinsNumber()->string(), "2");
+    ASSERT_TRUE(game->round().isRoundOver());
+    EXPECT_EQ(game->round().scoreNumber()->string(), "4");
+    EXPECT_EQ(game->round().coinsNumber()->string(), "2");
     EXPECT_EQ(h.settings.getInt(keys::kPendingCoins), 12);
     h.step(5.0f);  // paths under way end, and rests
     for (int f = 0; f < 3; ++f) {

@@ -170,7 +170,7 @@ TEST_F(MiniSelectionTest, AfterARoundTheMenuShowsThePotWithTheRoundsCoins) {
     solveGrid(h, *game);
     solveGrid(h, *game);
     h.step(static_cast<float>(built + kRoundEndsSec + 1.2 - h.time()));
-    ASSERT_TRUE(game->isRoundOver());
+    ASSERT_TRUE(game->round().isRoundOver());
     EXPECT_EQ(h.settings.getInt(keys::kPendingCoins), 7);
     h.tap(kPanelHomeAt);
     h.step(1.5f);

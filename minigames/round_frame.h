@@ -1,11 +1,12 @@
 #pragma once
-// The round frame every mini-game shares: a countdown, a 60-second timer with its bar and last-ten
-// ticks, the coin counter, the in-game home button and the final panel with the round's score,
-// its coins and home / replay / more games. The round's coins go to the pending pot "COINS" once,
-// when time is up. A game derives from it, hands it its row and builds only its own play.
+// The round frame every mini-game stands in: a countdown, a 60-second timer with its bar and
+// last-ten ticks, the coin counter in its pocket, the in-game home button and the final panel with
+// the round's score, its coins and home / replay / more games. The round's coins go to the pending
+// pot "COINS" once, when time is up. A game owns one RoundFrame, built from its RoundConfig and a
+// RoundCallbacks of its own, and builds only its own play; the frame's nodes go into the game's
+// layer beside the game's own, so the two share one drawing order.
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 #include "engine/core/geometry.h"
 #include "engine/core/node.h"
@@ -18,23 +19,32 @@ class ProgressBar;
 class Sprite;
 }  // namespace engine
 
-class MiniRound : public engine::Layer {
+// What differs from game to game, as far as the frame is concerned.
+struct RoundConfig {
+    engine::SceneFactory replay = nullptr;  // a new round of the same game
+};
+
+// The game's own part, called by the frame.
+struct RoundCallbacks {
+    std::function<int32_t()> finalScore{};  // the final panel's score, asked once when time is up
+    std::function<void()> roundEnded{};     // time is up; the final panel is on its way (may be empty)
+};
+
+class RoundFrame {
 public:
-    // What differs from game to game, as far as the frame is concerned.
-    struct Row {
-        engine::SceneFactory createScene;  // a new round of the same game: replay
-    };
+    RoundFrame(engine::Layer& game, RoundConfig config, RoundCallbacks callbacks);
+    RoundFrame(const RoundFrame&) = delete;
+    RoundFrame& operator=(const RoundFrame&) = delete;
 
-    explicit MiniRound(Row row) : row_(row) {}
-    bool init() final;
+    // Builds the frame into the game's layer and starts the countdown; `content` then adds the
+    // game's own nodes and schedules. False when the content fails.
+    bool build(const std::function<bool()>& content);
 
-    // Once a second: counts down, lowers the bar, ticks in the last ten seconds, ends the round.
-    void timer();
-    // The final panel's buttons and the in-game home button.
-    void eventHandler(engine::Node* sender);
+    // Adds to the round's coins and flies a coin from `from` to the counter, which then shows them.
+    void earnCoins(int32_t amount, engine::Point from);
 
-    // What a player sees of the frame.
-    bool isRoundOver() const { return roundOver_; }
+    // What a game and its tests look at.
+    bool isRoundOver() const { return roundOver_; }  // also before the countdown is over
     bool areButtonsBusy() const { return buttonsBusy_; }
     int32_t roundCoins() const { return coins_; }
     int32_t secondsLeft() const { return secondsLeft_; }
@@ -50,31 +60,23 @@ public:
     engine::MenuItemImage* replayButton() const { return replay_; }
     engine::MenuItemImage* moreGamesButton() const { return moreGames_; }
 
-protected:
-    // The game's own nodes and schedules, built after the frame's; false leaves the scene empty.
-    virtual bool buildGame() = 0;
-    // The countdown is over: the game's play begins.
-    virtual void playStarted() {}
-    // The score number of the final panel, asked for once when time is up.
-    virtual int32_t finalScore() = 0;
-    // Time is up; the final panel is on its way.
-    virtual void roundEnded() {}
-
-    // Adds to the round's coins and flies a coin from `from` to the counter, which then shows them.
-    void earnCoins(int32_t amount, engine::Point from);
-
 private:
     // Building.
     void buildBoard();
     void buildFinalPanel();
     void startCountdown();
     void countdownStepDone();
-    // The end of the round.
+    // Once a second: counts down, lowers the bar, ticks in the last ten seconds, ends the round.
+    void timer();
     void endRound();
-    // Buttons.
+    // The final panel's buttons and the in-game home button.
+    void eventHandler(engine::Node* sender);
     void squashThen(engine::MenuItemImage* button, std::function<void()> then);
 
-    Row row_;
+    engine::Layer& game_;
+    const RoundConfig config_;
+    const RoundCallbacks callbacks_;
+
     int32_t secondsLeft_ = 60;
     float barLevel_ = 100;
     bool roundOver_ = true;
@@ -82,7 +84,6 @@ private:
     int32_t coins_ = 0;
     int countdownStep_ = 0;
 
-    engine::Sprite* coinIcon_ = nullptr;
     engine::ParticleSystem* coinBurst_ = nullptr;
     engine::Label* coinLabel_ = nullptr;
     engine::Sprite* flyingCoin_ = nullptr;

@@ -1,10 +1,12 @@
-#include "minigames/mini_round.h"
+#include "minigames/round_frame.h"
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "bridge/private_message.h"
 #include "engine/core/action.h"
+#include "engine/core/check.h"
 #include "engine/core/director.h"
 #include "engine/core/menu.h"
 #include "engine/core/sprite.h"
@@ -86,33 +88,38 @@ constexpr float kFadeSec = 1.0f;
 
 }  // namespace
 
-bool MiniRound::init() {
+RoundFrame::RoundFrame(Layer& game, RoundConfig config, RoundCallbacks callbacks)
+    : game_(game), config_(config), callbacks_(std::move(callbacks)) {
+    ATELIER_ASSERT(config_.replay, "round frame without a replay: give RoundConfig the game's createScene");
+    ATELIER_ASSERT(callbacks_.finalScore, "round frame without a final score: give RoundCallbacks a finalScore");
+}
+
+bool RoundFrame::build(const std::function<bool()>& content) {
     privateMessage("cacheSlot1");
     buildBoard();
     buildFinalPanel();
-    schedule([this] { timer(); }, kTimerSec);
+    game_.schedule([this] { timer(); }, kTimerSec);
     startCountdown();
-    return buildGame();
+    return content();
 }
 
 // --- Building --------------------------------------------------------------------------------------
 
-void MiniRound::buildBoard() {
-    addSprite(this, kTopBar, kTopBarAt, kFrameZ);
+void RoundFrame::buildBoard() {
+    addSprite(&game_, kTopBar, kTopBarAt, kFrameZ);
 
-    const coin_pocket::Nodes pocket = coin_pocket::add(this, kFrameZ, "0");
-    coinIcon_ = pocket.coin;
+    const coin_pocket::Nodes pocket = coin_pocket::add(&game_, kFrameZ, "0");
     coinLabel_ = pocket.label;
 
     auto burst = ParticleSystem::create(kCoinBurst);
     burst->setPosition(coin_pocket::kCoinAt);
     burst->stopSystem();
-    coinBurst_ = addChild(std::move(burst), kFrameZ);
+    coinBurst_ = game_.addChild(std::move(burst), kFrameZ);
 
-    flyingCoin_ = addSprite(this, coin_pocket::kCoin, kCanvasCentre, kFrameZ);
+    flyingCoin_ = addSprite(&game_, coin_pocket::kCoin, kCanvasCentre, kFrameZ);
     flyingCoin_->setVisible(false);
 
-    Sprite* frame = addSprite(this, kTimeBarFrame, kTimeBarFrameAt, kFrameZ);
+    Sprite* frame = addSprite(&game_, kTimeBarFrame, kTimeBarFrameAt, kFrameZ);
     auto bar = ProgressBar::create(kTimeBar);
     bar->setAnchorPoint({0, 0});
     bar->setBarChangeRate({1, 0});
@@ -121,7 +128,7 @@ void MiniRound::buildBoard() {
     bar->setPercentage(barLevel_);
     timeBar_ = frame->addChild(std::move(bar), kTimeBarZ);
 
-    countdownNumber_ = addSprite(this, kCountdownFirst, kCanvasCentre, kFrameZ);
+    countdownNumber_ = addSprite(&game_, kCountdownFirst, kCanvasCentre, kFrameZ);
     countdownNumber_->setScale(0);
 
     auto onPress = [this](Node* sender) { eventHandler(sender); };
@@ -130,11 +137,11 @@ void MiniRound::buildBoard() {
     home->setPosition(kInGameHomeAt);
     home->setScale(kInGameHomeScale);
     inGameHome_ = homeMenu->addItem(std::move(home));
-    addChild(std::move(homeMenu), kInGameHomeZ);
+    game_.addChild(std::move(homeMenu), kInGameHomeZ);
 }
 
-void MiniRound::buildFinalPanel() {
-    finalPanel_ = addSprite(this, kPanel, kCanvasCentre, kPanelZ);
+void RoundFrame::buildFinalPanel() {
+    finalPanel_ = addSprite(&game_, kPanel, kCanvasCentre, kPanelZ);
     finalPanel_->setScale(0);
 
     for (auto [number, at] : {std::pair{&scoreNumber_, kScoreAt}, std::pair{&coinsNumber_, kCoinsAt}}) {
@@ -157,7 +164,7 @@ void MiniRound::buildFinalPanel() {
 }
 
 // 3, 2, 1, GO!: each badge pops in, stays 0.6 s and pops out; play starts 3.5 s after building.
-void MiniRound::startCountdown() {
+void RoundFrame::startCountdown() {
     auto popIn = [] { return scaleTo(kCountdownPopSec, 1); };
     auto step = [this] {
         return seq(delay(kCountdownShowSec), scaleTo(kCountdownPopSec, 0), call([this] { countdownStepDone(); }));
@@ -166,7 +173,7 @@ void MiniRound::startCountdown() {
         seq(delay(kCountdownWaitSec), popIn(), step(), popIn(), step(), popIn(), step(), popIn(), step()));
 }
 
-void MiniRound::countdownStepDone() {
+void RoundFrame::countdownStepDone() {
     ++countdownStep_;
     if (countdownStep_ < kCountdownSteps) {
         countdownNumber_->setTexture(kCountdownNext[countdownStep_ - 1]);
@@ -174,12 +181,11 @@ void MiniRound::countdownStepDone() {
     }
     roundOver_ = false;
     buttonsBusy_ = false;
-    playStarted();
 }
 
 // --- The round -------------------------------------------------------------------------------------
 
-void MiniRound::timer() {
+void RoundFrame::timer() {
     if (roundOver_) return;
     const int32_t e = secondsLeft_--;
     if (e == 1) {
@@ -191,15 +197,15 @@ void MiniRound::timer() {
     if (secondsLeft_ <= kTickFromSeconds) audio().playEffect(kTick);
 }
 
-void MiniRound::endRound() {
+void RoundFrame::endRound() {
     roundOver_ = true;
     audio().stopAllEffects();
     timeBar_->stopAllActions();
     timeBar_->setPercentage(0);
     audio().playEffect(kFinish);
-    scoreNumber_->setString(std::to_string(finalScore()));
+    scoreNumber_->setString(std::to_string(callbacks_.finalScore()));
     coinsNumber_->setString(std::to_string(coins_));
-    roundEnded();
+    if (callbacks_.roundEnded) callbacks_.roundEnded();
     Settings& s = settings();
     s.setInt(keys::kPendingCoins, addCoins(s.getInt(keys::kPendingCoins, 0), coins_));
     privateMessage("showSlot1");
@@ -207,7 +213,7 @@ void MiniRound::endRound() {
                                scaleTo(kPanelBounceSec, kPanelBounceScale), scaleTo(kPanelBounceSec, 1)));
 }
 
-void MiniRound::earnCoins(int32_t amount, Point from) {
+void RoundFrame::earnCoins(int32_t amount, Point from) {
     coins_ = addCoins(coins_, amount);
     flyingCoin_->stopAllActions();
     flyingCoin_->setPosition(from);
@@ -217,7 +223,7 @@ void MiniRound::earnCoins(int32_t amount, Point from) {
 // --- Callbacks -------------------------------------------------------------------------------------
 
 // One press at a time: after a press the frame's buttons stay busy (more games frees them again).
-void MiniRound::eventHandler(Node* sender) {
+void RoundFrame::eventHandler(Node* sender) {
     if (buttonsBusy_) return;
     buttonsBusy_ = true;
     audio().stopAllEffects();
@@ -225,19 +231,19 @@ void MiniRound::eventHandler(Node* sender) {
     if (sender == panelHome_) {
         squashThen(panelHome_, [] { Director::get().replaceScene(miniSelection::createScene(), kFadeSec); });
     } else if (sender == replay_) {
-        squashThen(replay_, [this] { Director::get().replaceScene(row_.createScene(), kFadeSec); });
+        squashThen(replay_, [this] { Director::get().replaceScene(config_.replay(), kFadeSec); });
     } else if (sender == moreGames_) {
         squashThen(moreGames_, [this] {
             privateMessage("moreGames");
             buttonsBusy_ = false;
         });
     } else if (sender == inGameHome_) {
-        stopAllActions();
-        unscheduleAll();
+        game_.stopAllActions();
+        game_.unscheduleAll();
         Director::get().replaceScene(miniSelection::createScene(), kFadeSec);
     }
 }
 
-void MiniRound::squashThen(MenuItemImage* button, std::function<void()> then) {
+void RoundFrame::squashThen(MenuItemImage* button, std::function<void()> then) {
     button->runAction(seq(scaleTo(kSquashSec, kSquashWide, kSquashHigh), scaleTo(kSquashSec, 1), call(std::move(then))));
 }
