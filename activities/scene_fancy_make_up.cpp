@@ -34,8 +34,9 @@ constexpr std::array<Step, 5> kSteps = {{
 }};
 
 // The make-up's stages, one row a visit, walked by one index: the stage "makeup" holds (any other
-// value is the first), which the close-up moves on as it comes back. The first stage grooms and
-// ends with the first button; the next two bring their button in at once; the last one finishes.
+// value is the first). A stage's button opens the close-up, which comes back with the next row's
+// stage. The first stage grooms and ends with the first button; the next two bring their button
+// in at once; the last one finishes.
 constexpr std::array<StageRow, 4> kStages = {{
     {.stage = kGrooming, .grooms = true, .button = 0, .storesStage = true, .entrance = &kFirstButtonEntrance},
     {.stage = kBlushStage, .button = 1, .entrance = &kLaterButtonEntrance},
@@ -79,6 +80,14 @@ std::unique_ptr<Scene> Scene_FancyMakeUp::createScene() { return sceneWithLayer<
 
 bool Scene_FancyMakeUp::init() {
     return frame_.build([this] { return buildContent(); });
+}
+
+// Only a stored stage that has a button opens a close-up: the close-up of anything else is empty.
+Scene_FancyMakeUp::CloseUp Scene_FancyMakeUp::closeUpOf(int32_t stored) {
+    for (size_t i = 0; i + 1 < kStages.size(); ++i)
+        if (kStages[i].stage == stored && kStages[i].button >= 0)
+            return {.category = kStages[i].button + 1, .nextStage = kStages[i + 1].stage};
+    return {};
 }
 
 Sprite* Scene_FancyMakeUp::makeupButton(int i) const {

@@ -5,6 +5,7 @@
 // Each return from the close-up builds the scene anew from the stored choices; the last one ends
 // with the finish button. The grooming works as at the wash table (Grooming).
 #include <array>
+#include <cstdint>
 #include <memory>
 
 #include "activities/activity_frame.h"
@@ -19,6 +20,15 @@ public:
     Scene_FancyMakeUp();
     static std::unique_ptr<engine::Scene> createScene();
     bool init() override;
+
+    // The close-up a stored stage opens and the stage its finish comes back to, read from the
+    // scene's stage table: category 1..3 (the lipstick, the blush, the band: the stage's button
+    // + 1), or 0 when the stage "makeup" holds opens none.
+    struct CloseUp {
+        int category = 0;
+        int32_t nextStage = 0;
+    };
+    static CloseUp closeUpOf(int32_t stored);
 
     // What tests look at.
     const ActivityFrame& frame() const { return frame_; }

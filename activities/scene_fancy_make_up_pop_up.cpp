@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "activities/scene_fancy_make_up.h"
+#include "activities/scene_fancy_make_up_layout.h"
 #include "engine/core/action.h"
 #include "engine/core/director.h"
 #include "engine/core/menu.h"
@@ -61,6 +62,15 @@ constexpr std::array<Category, 3> kCategories = {{
      CopyMotion::GrowFromSlot, {320, 879}},
 }};
 
+// Make-up button i opens category i + 1, whose tray button is the same picture.
+static_assert(
+    [] {
+        for (size_t i = 0; i < kCategories.size(); ++i)
+            if (kCategories[i].button != makeup::kMakeupButtons[i]) return false;
+        return true;
+    }(),
+    "the close-up's categories follow the make-up's buttons");
+
 // The tray: one button opening a bar of six items; the copy lands on the close-up, over the items,
 // and takes the chosen item's picture when it is sent.
 constexpr ItemPanelsLayout trayOf(const Category& c) {
@@ -108,20 +118,21 @@ bool Scene_FancyMakeUp_popUp::init() {
 
 // A stored stage with no category shows the empty salon; the back key still leads home.
 bool Scene_FancyMakeUp_popUp::buildContent() {
-    const int stored = settings().getInt(keys::kMakeup, 0);
+    const Scene_FancyMakeUp::CloseUp visit = Scene_FancyMakeUp::closeUpOf(settings().getInt(keys::kMakeup, 0));
     addSprite(this, kBackground, kCanvasCentre, -1);
-    if (stored < 1 || stored > 3) return true;
-    makeupCategory_ = stored;
-    const Category& c = kCategories[stored - 1];
-    ItemPanels& panels =
-        panels_.emplace(frame_, *this, kTrays[stored - 1],
-                        ItemChoice{.copyPicture = [this](int category, int slot) { return copyPicture(category, slot); },
-                                   .applyItem = [this](int category, int slot) { applyItem(category, slot); }});
+    if (visit.category == 0) return true;
+    makeupCategory_ = visit.category;
+    nextStage_ = visit.nextStage;
+    const Category& c = kCategories[makeupCategory_ - 1];
+    ItemPanels& panels = panels_.emplace(
+        frame_, *this, kTrays[makeupCategory_ - 1],
+        ItemChoice{.copyPicture = [this](int category, int slot) { return copyPicture(category, slot); },
+                   .applyItem = [this](int category, int slot) { applyItem(category, slot); }});
     closeUp_ = addSprite(this, c.closeUp, kCanvasCentre, 1);
     addSprite(this, kPopupBackground, kCanvasCentre, 0);
     panels.buildBackdrop();
     // She keeps what the earlier close-ups gave her: the lipstick, then the blush, under today's item.
-    for (int earlier = 0; earlier < stored - 1; ++earlier) {
+    for (int earlier = 0; earlier < makeupCategory_ - 1; ++earlier) {
         const Category& e = kCategories[earlier];
         const int chosen = settings().getInt(e.key, 0);
         worn_[earlier] = addSprite(
@@ -159,6 +170,6 @@ void Scene_FancyMakeUp_popUp::finished() {
     audio().playEffect(kClick);
     frame_.setBusy();
     frame_.finishButton()->setVisible(false);
-    settings().setInt(keys::kMakeup, makeupCategory_ + 1);
+    settings().setInt(keys::kMakeup, nextStage_);
     frame_.replaceWith(Scene_FancyMakeUp::createScene(), kBackFadeSec);
 }

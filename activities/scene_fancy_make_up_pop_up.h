@@ -1,9 +1,11 @@
 #pragma once
 // The make-up close-up: the girl's face in the mirror, and a tray of six lipsticks, blushes or hair
 // bands, by the stage the make-up scene stored in "makeup". A touched item travels onto the face
-// and is stored; the finish button goes back to the make-up scene for its next stage. Items 3 to
+// and is stored; the finish button goes back to the make-up scene for its next stage, both read
+// from the make-up's stage table. Items 3 to
 // 6 are bought through the coin store.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +47,7 @@ private:
 
     ActivityFrame frame_;
     int makeupCategory_ = 0;
+    int32_t nextStage_ = 0;             // what the finish stores: the make-up's stage after this close-up
     std::optional<ItemPanels> panels_;  // its table follows the stored category; none without one
 
     engine::Sprite* closeUp_ = nullptr;

@@ -20,40 +20,58 @@ constexpr ActivityConfig kRow = replaying(kFrame, &Scene_Washing::createScene);
 // The hair's targets: the bubbles foamed, the bubbles rinsed, the drips dried.
 enum HairTargets { kFoam, kFoamRinse, kHairDrips };
 
-// The nine steps: which tool, on what, how much rubbing, what it pays. The face steps and the
-// plucks are the grooming's own rows; the hair steps are this scene's.
-constexpr std::array<Step, Scene_Washing::kStepCount> kSteps = {{
-    cleaning(kFaceTools),  // the soap leaves foam on the face
-    wetting(kFaceTools),   // the shower rinses it and leaves drops
-    drying(kFaceTools),    // the towel dries them
-    {.kind = StepKind::Tap, .tool = Tool::Shampoo, .handling = &kShampooHandling},
-    {.kind = StepKind::RubHair,
-     .tool = Tool::ScrubPad,
-     .handling = &kScrubHandling,
-     .target = kFoam,
-     .rubbing = {kBubbleSoundEvery, kSoapSound, SoundOrder::BeforeRaise},
-     .coins = kHairCoins,
-     .sparkCheers = kSparkCheers},
-    {.kind = StepKind::RubHair,
-     .tool = Tool::Wetter,
-     .handling = &kRinseHandling,
-     .target = kFoamRinse,
-     .rubbing = {kBubbleSoundEvery, kShowerSound, SoundOrder::BeforeRaise},
-     .coins = kHairCoins,
-     .sparkCheers = kSparkCheers},
-    {.kind = StepKind::RubHair,
-     .tool = Tool::Towel,
-     .handling = &kDryHairHandling,
-     .target = kHairDrips,
-     .rubbing = {kDripSoundEvery, kTowelSound},
-     .coins = kDripCoins,
-     .sparkCheers = kSparkCheers,
-     .pay = Pay::EachTarget},  // the drips dry together: one sparkle and one coin flight for the lot
-    plucking(0, 0),
-    plucking(1, kLastSparkCheers),
-}};
-
 }  // namespace
+
+// The nine steps: which tool, on what, how much rubbing, what it pays, and what follows. The face
+// steps and the plucks are the grooming's own rows; the hair steps are this scene's.
+struct Scene_Washing::StepRow {
+    Step step;
+    void (Scene_Washing::*picked)() = nullptr;
+    void (Scene_Washing::*rubbed)() = nullptr;
+    void (Scene_Washing::*done)() = nullptr;
+};
+constexpr std::array<Scene_Washing::StepRow, Scene_Washing::kStepCount> Scene_Washing::kStepRows = {{
+    {.step = cleaning(kFaceTools)},  // the soap leaves foam on the face
+    {.step = wetting(kFaceTools)},   // the shower rinses it and leaves drops
+    {.step = drying(kFaceTools)},    // the towel dries them
+    {.step = {.kind = StepKind::Tap, .tool = Tool::Shampoo, .handling = &kShampooHandling},
+     .picked = &Scene_Washing::tapShampoo},
+    {.step = {.kind = StepKind::RubHair,
+              .tool = Tool::ScrubPad,
+              .handling = &kScrubHandling,
+              .target = kFoam,
+              .rubbing = {kBubbleSoundEvery, kSoapSound, SoundOrder::BeforeRaise},
+              .coins = kHairCoins,
+              .sparkCheers = kSparkCheers},
+     .picked = &Scene_Washing::hideHint,
+     .done = &Scene_Washing::scrubbed},
+    {.step = {.kind = StepKind::RubHair,
+              .tool = Tool::Wetter,
+              .handling = &kRinseHandling,
+              .target = kFoamRinse,
+              .rubbing = {kBubbleSoundEvery, kShowerSound, SoundOrder::BeforeRaise},
+              .coins = kHairCoins,
+              .sparkCheers = kSparkCheers},
+     .rubbed = &Scene_Washing::wetDrips,
+     .done = &Scene_Washing::rinsed},
+    {.step = {.kind = StepKind::RubHair,
+              .tool = Tool::Towel,
+              .handling = &kDryHairHandling,
+              .target = kHairDrips,
+              .rubbing = {kDripSoundEvery, kTowelSound},
+              .coins = kDripCoins,
+              .sparkCheers = kSparkCheers,
+              .pay = Pay::EachTarget},  // the drips dry together: one sparkle and one coin flight for the lot
+     .rubbed = &Scene_Washing::stopDripping,
+     .done = &Scene_Washing::hairDried},
+    {.step = plucking(0, 0)},
+    {.step = plucking(1, kLastSparkCheers)},
+}};
+constexpr std::array<Step, Scene_Washing::kStepCount> Scene_Washing::kSteps = [] {
+    std::array<Step, kStepCount> steps{};
+    for (size_t i = 0; i < steps.size(); ++i) steps[i] = kStepRows[i].step;
+    return steps;
+}();
 
 Scene_Washing::Scene_Washing()
     : frame_(*this, kRow,
@@ -61,12 +79,12 @@ Scene_Washing::Scene_Washing()
               .touchBegan = [this](Point at) { grooming_.touchBegan(at); },
               .touchMoved = [this](Point at) { grooming_.touchMoved(at); },
               .touchEnded = [this](Point at) { grooming_.touchEnded(at); }}),
-      grooming_(*this, frame_, kFaceTools, ::kSteps,
+      grooming_(*this, frame_, kFaceTools, kSteps,
                 {.seated = [this] { onSeated(); },
                  .faceDried = [this] { onFaceDried(); },
-                 .picked = [this](int step) { picked(step); },
-                 .rubbed = [this](int step) { rubbed(step); },
-                 .done = [this](int step) { done(step); },
+                 .picked = [this](int step) { follow(kStepRows[static_cast<size_t>(step)].picked); },
+                 .rubbed = [this](int step) { follow(kStepRows[static_cast<size_t>(step)].rubbed); },
+                 .done = [this](int step) { follow(kStepRows[static_cast<size_t>(step)].done); },
                  .afterLastPluck = [this] { afterLastPluck(); }}),
       hairDripping_(drips_, kDripsAt + kDripFormsAbove) {}
 
@@ -80,6 +98,11 @@ Sprite* Scene_Washing::bubble(int b) const {
     return bubbles_[checkedIndex(b, bubbles_.size(), "bubble out of range: 0..15")];
 }
 Sprite* Scene_Washing::drip(int j) const { return drips_[checkedIndex(j, drips_.size(), "drip out of range: 0..9")]; }
+
+// A row's follow-up, when it names one.
+void Scene_Washing::follow(void (Scene_Washing::*then)()) {
+    if (then) (this->*then)();
+}
 
 // --- Building --------------------------------------------------------------------------------------
 
@@ -147,14 +170,6 @@ void Scene_Washing::onFaceDried() {
 
 // --- Step 4: the shampoo is tapped; the hint hand shows the scrubbing round -----------------------
 
-void Scene_Washing::picked(int step) {
-    if (step == kShampoo) tapShampoo();
-    if (step == kScrub) {
-        hintHand_->setVisible(false);
-        hintHand_->setPosition(kHintHandAway);
-    }
-}
-
 // The hint's first leg ends the tapping: the scrub pad can be picked.
 void Scene_Washing::tapShampoo() {
     hintHand_->setVisible(true);
@@ -165,32 +180,38 @@ void Scene_Washing::tapShampoo() {
 
 // --- Steps 5 to 7: scrub, rinse and dry the hair ----------------------------------------------------
 
-// Rinsing wets the hair's drips; drying them stops their dripping.
-void Scene_Washing::rubbed(int step) {
-    if (step == kRinse)
-        for (Sprite* drip : drips_) drip->setOpacity(kFull);
-    if (step == kDryHair) hairDripping_.stop();
+// Step 5: picking the scrub pad ends the hint.
+void Scene_Washing::hideHint() {
+    hintHand_->setVisible(false);
+    hintHand_->setPosition(kHintHandAway);
 }
 
-void Scene_Washing::done(int step) {
-    switch (step) {
-        case kScrub:
-            scrubPad_->setPosition(kScrubPadRest);
-            for (Sprite* dirt : hairDirt_) dirt->setOpacity(0);
-            invite(shower());
-            break;
-        case kRinse:
-            scrubPad_->setPosition(kScrubPadRest);
-            invite(grooming_.towel());
-            shower()->runAction(seq(delay(kShowerBackWaitSec), moveTo(kShowerBackSec, kShowerHome)));
-            hairDripping_.start();
-            break;
-        case kDryHair:
-            grooming_.towel()->runAction(
-                seq(delay(kTowelHomeWaitSec), moveTo(kTowelHomeSec, kTowelHome), call([this] { sendToolRowAway(); })));
-            break;
-        default: break;
-    }
+// Scrubbed: the pad is put down, the dirt is gone and the shower invites.
+void Scene_Washing::scrubbed() {
+    scrubPad_->setPosition(kScrubPadRest);
+    for (Sprite* dirt : hairDirt_) dirt->setOpacity(0);
+    invite(shower());
+}
+
+// Step 6: rinsing wets the hair's drips; once rinsed the towel invites, the shower goes home and
+// the drips drip.
+void Scene_Washing::wetDrips() {
+    for (Sprite* drip : drips_) drip->setOpacity(kFull);
+}
+
+void Scene_Washing::rinsed() {
+    scrubPad_->setPosition(kScrubPadRest);
+    invite(grooming_.towel());
+    shower()->runAction(seq(delay(kShowerBackWaitSec), moveTo(kShowerBackSec, kShowerHome)));
+    hairDripping_.start();
+}
+
+// Step 7: drying the drips stops their dripping; once dry the towel comes home and the row leaves.
+void Scene_Washing::stopDripping() { hairDripping_.stop(); }
+
+void Scene_Washing::hairDried() {
+    grooming_.towel()->runAction(
+        seq(delay(kTowelHomeWaitSec), moveTo(kTowelHomeSec, kTowelHome), call([this] { sendToolRowAway(); })));
 }
 
 // A tool that is next invites.

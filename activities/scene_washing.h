@@ -55,16 +55,26 @@ private:
     bool buildContent();
     void buildHairTools();
     void buildHairTargets();
-    // What the hair steps add to the grooming's walk.
+    // What the hair steps add to the grooming's walk; a row of the step table names its own.
     void onSeated();
     void onFaceDried();
-    void picked(int step);
-    void rubbed(int step);
-    void done(int step);
+    void follow(void (Scene_Washing::*then)());
     void tapShampoo();
+    void hideHint();
+    void wetDrips();
+    void stopDripping();
+    void scrubbed();
+    void rinsed();
+    void hairDried();
     void sendToolRowAway();
     void invite(engine::Sprite* tool);
     void afterLastPluck();
+
+    // One row of the step table: the grooming's step, and this scene's follow-ups when its tool
+    // is picked, when it hits a target and when it is done (before it pays); none: nothing.
+    struct StepRow;
+    static const std::array<StepRow, kStepCount> kStepRows;
+    static const std::array<grooming::Step, kStepCount> kSteps;  // the steps alone, for the grooming
 
     ActivityFrame frame_;
     Grooming grooming_;
