@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../../engine/sdl/link_policy.h"
+#include "tests/support/scratch_folder.h"
 
 extern char** environ;
 
@@ -34,13 +35,6 @@ std::string readFile(const fs::path& path) {
 
 class AutomationE2E : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/atelier_automation_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     // Runs the binary with its store in the test folder and stderr captured; env lists variables
     // to drop ("-NAME") or set ("NAME=value").
     Outcome run(std::vector<std::string> args, const std::vector<std::string>& env = {}) {
@@ -75,7 +69,8 @@ protected:
     }
     std::string path(const char* name) const { return (dir / name).string(); }
 
-    fs::path dir;
+    test_support::ScratchFolder scratch{"atelier_automation"};
+    const fs::path dir = scratch.path();
 };
 
 }  // namespace

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
+
 extern char** environ;
 
 namespace e2e {
@@ -72,14 +74,8 @@ struct TraceLine {
 
 class GameRun : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/atelier_e2e_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
     void TearDown() override {
         if (HasFailure() && !errors().empty()) std::fprintf(stderr, "the game's stderr:\n%s", errors().c_str());
-        fs::remove_all(dir);
     }
 
     // Runs the game headless with the script (and any further options, e.g. "--start", NAME);
@@ -152,7 +148,8 @@ protected:
         return out;
     }
 
-    fs::path dir;
+    test_support::ScratchFolder scratch{"atelier_e2e"};
+    const fs::path dir = scratch.path();
 
 private:
     // tools/replay-compare sets ATELIER_REPLAY_CAPTURE to a folder: each run's script, arguments

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
+
 extern char** environ;
 
 namespace {
@@ -134,14 +136,6 @@ constexpr double kMeanLevelTolerance = 3.0, kWorstCellTolerance = 40.0;
 
 class WindowPath : public testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/atelier_window_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override {
-        if (!HasFailure()) fs::remove_all(dir);
-    }
     std::vector<std::string> args(const std::string& tag, const fs::path& snap) const {
         char moment[64];
         std::snprintf(moment, sizeof moment, "%.3f:", kSnapSec);
@@ -149,7 +143,9 @@ protected:
                 "--store", (dir / (tag + ".db")).string(), "--run-for", std::to_string(kSnapSec + 0.05),
                 "--snap", moment + snap.string()};
     }
-    fs::path dir;
+    // Its snaps stay for a look when a size draws otherwise.
+    test_support::ScratchFolder scratch{"atelier_window", test_support::ScratchFolder::Keep::WhenFailed};
+    const fs::path dir = scratch.path();
 };
 
 TEST_P(WindowPath, EachWindowSizeDrawsWhatHeadlessDraws) {

@@ -11,6 +11,7 @@
 
 #include "engine/album/png_file.h"
 #include "engine/sqlite/sqlite_settings.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 using engine::Image;
@@ -48,16 +49,10 @@ int rowCount(const fs::path& store) {
 
 class AlbumStoreTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::path(testing::TempDir()) / "album-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        store = dir / "settings.db";
-    }
-    void TearDown() override { fs::remove_all(dir); }
     AlbumStoreOptions inlineWrites() const { return {.ownThread = false}; }
 
-    fs::path dir, store;
+    test_support::ScratchFolder scratch{"album"};
+    const fs::path dir = scratch.path(), store = dir / "settings.db";
 };
 
 TEST_F(AlbumStoreTest, APhotoIsAPictureAThumbnailAndARowBesideTheSettings) {

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_folder.h"
+
 namespace store_test {
 
 namespace fs = std::filesystem;
@@ -98,19 +100,8 @@ private:
 
 class SqliteSettingsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        std::string tmpl = (fs::path(testing::TempDir()) / "settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-        store = dir / "settings.db";
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir, ec);
-    }
-    fs::path dir;
-    fs::path store;
+    test_support::ScratchFolder scratch{"settings"};  // a test may leave it read-only
+    const fs::path dir = scratch.path(), store = dir / "settings.db";
 };
 
 }  // namespace store_test

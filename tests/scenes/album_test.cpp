@@ -3,7 +3,6 @@
 #include "app/scene_album.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include "engine/core/texture.h"
 #include "engine/headless/harness.h"
 #include "gate_driver.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -30,18 +30,11 @@ Image picture(uint8_t shade) {
     return img;
 }
 
-std::string tempFolder() {
-    std::string tmpl = (fs::path(testing::TempDir()) / "album-scene-XXXXXX").string();
-    return mkdtemp(tmpl.data()) ? tmpl : std::string();
-}
-
 class AlbumTest : public testing::Test {
 protected:
     AlbumTest()
-        : dir(tempFolder()),
-          h(HarnessOptions{.albumStore = (fs::path(dir) / "settings.db").string(),
+        : h(HarnessOptions{.albumStore = (fs::path(dir) / "settings.db").string(),
                            .albumCopies = (fs::path(dir) / "Pictures").string()}) {}
-    ~AlbumTest() override { fs::remove_all(dir); }
 
     void addPhotos(int n) {
         for (int i = 0; i < n; ++i) ASSERT_TRUE(h.album()->add(picture(static_cast<uint8_t>(i)), i % 6));
@@ -57,7 +50,8 @@ protected:
         return h.scene() ? h.scene()->name() : "";
     }
 
-    std::string dir;
+    test_support::ScratchFolder scratch{"album-scene"};
+    const std::string dir = scratch.path().string();
     Harness h;
 };
 

@@ -3,7 +3,6 @@
 #include "activities/camera_button.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "activity_driver.h"
 #include "engine/core/menu.h"
 #include "engine/services/album.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -20,19 +20,13 @@ using engine::headless::HarnessOptions;
 
 namespace {
 
-std::string tempFolder() {
-    std::string tmpl = (fs::path(testing::TempDir()) / "camera-XXXXXX").string();
-    return mkdtemp(tmpl.data()) ? tmpl : std::string();
-}
-
 bool has(const std::vector<std::string>& drawn, std::string_view name) {
     return std::find(drawn.begin(), drawn.end(), name) != drawn.end();
 }
 
 class CameraTest : public testing::Test {
 protected:
-    CameraTest() : dir(tempFolder()), h(HarnessOptions{.albumStore = (fs::path(dir) / "settings.db").string()}), play(h) {}
-    ~CameraTest() override { fs::remove_all(dir); }
+    CameraTest() : h(HarnessOptions{.albumStore = (fs::path(dir) / "settings.db").string()}), play(h) {}
 
     CameraButton* camera() { return play.s->frame().camera(); }
     void takePhoto(const Node* button) {
@@ -40,7 +34,8 @@ protected:
         h.step(CameraButton::kFlySec + 0.05f);
     }
 
-    std::string dir;
+    test_support::ScratchFolder scratch{"camera"};
+    const std::string dir = scratch.path().string();
     Harness h;
     Hairs play;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/menu.h"
 #include "engine/core/sprite.h"
 #include "kit/keys.h"
+#include "tests/support/scratch_folder.h"
 
 using namespace engine;
 using engine::headless::Harness;
@@ -407,10 +408,9 @@ TEST_F(DressTest, TheBackKeyGoesHomeWithoutAClick) {
 // --- Photos ------------------------------------------------------------------------------------------
 
 TEST(DressPhotos, TheHintHandsStayOutOfThePhoto) {
-    std::string folder = (std::filesystem::path(testing::TempDir()) / "dress-photo-XXXXXX").string();
-    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const test_support::ScratchFolder folder("dress-photo");
     {
-        Harness h(headless::HarnessOptions{.albumStore = folder + "/settings.db"});
+        Harness h(headless::HarnessOptions{.albumStore = (folder.path() / "settings.db").string()});
         Dress play(h);
         Scene_Dress_Decoration* s = play.start();
         EXPECT_FALSE(s->frame().camera()->isShown()) << "nothing done yet";
@@ -425,7 +425,6 @@ TEST(DressPhotos, TheHintHandsStayOutOfThePhoto) {
         EXPECT_EQ(h.album()->photos()[0].section, 2) << "the dress section";
         EXPECT_TRUE(s->tailoring().spotHand(3)->isVisible()) << "and it is back on the screen";
     }
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
