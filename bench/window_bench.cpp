@@ -4,7 +4,8 @@
 //   still: the selection screen after its intro (nothing moves): process CPU share of each loop,
 //     and still / bare (goal <= 1.5).
 //   busiest: CPU per presented frame of every screen's first seconds; the five costliest against
-//     the bare loop's CPU per frame (goal <= 3).
+//     the bare loop's CPU per frame (goal <= 3); and how much of the window a frame drew and
+//     presented on average (a frame is drawn only where it changed, on SDL's software renderer).
 //   pictures: decoded picture memory at its peak over a tour of every section, with the game's
 //     own fades and pushes (peak_texture_mib), and the largest single screen's (largest_screen_mib).
 // usage: window_bench [--window WxH] [--seconds S]   (S: each still measurement, default 8)
@@ -48,14 +49,20 @@ double wallNow() {
 struct Cost {
     double cpuSec = 0, wallSec = 0;
     int64_t frames = 0;  // presented
+    int64_t pixels = 0;  // presented: a frame drawn only where it changed counts those
     Cost& operator+=(const Cost& o) {
         cpuSec += o.cpuSec;
         wallSec += o.wallSec;
         frames += o.frames;
+        pixels += o.pixels;
         return *this;
     }
     double share() const { return wallSec > 0 ? cpuSec / wallSec : 0; }
     double msPerFrame() const { return frames > 0 ? cpuSec * 1000 / static_cast<double>(frames) : 0; }
+    // The share of the window a presented frame drew and presented, on average.
+    double drawnShare(double windowPixels) const {
+        return frames > 0 ? static_cast<double>(pixels) / (static_cast<double>(frames) * windowPixels) : 0;
+    }
 };
 
 // What a plain SDL program does at 60 Hz: take the events, clear, present; paced by the clock
@@ -87,7 +94,7 @@ Cost bareLoop(SDL_Renderer* renderer, double seconds) {
 // The game's own window loop for that long.
 Cost gameLoop(sdl::Runtime& runtime, double seconds) {
     Cost c;
-    int64_t presented = runtime.framesPresented();
+    int64_t presented = runtime.framesPresented(), pixels = runtime.pixelsPresented();
     double cpu0 = cpuNow(), wall0 = wallNow();
     runtime.beginWindowLoop();
     while (!runtime.isFinished()) {
@@ -99,6 +106,7 @@ Cost gameLoop(sdl::Runtime& runtime, double seconds) {
     c.cpuSec = cpuNow() - cpu0;
     c.wallSec = wallNow() - wall0;
     c.frames = runtime.framesPresented() - presented;
+    c.pixels = runtime.pixelsPresented() - pixels;
     return c;
 }
 
@@ -247,9 +255,10 @@ int main(int argc, char** argv) {
             still += gameLoop(runtime, stillSec / kTurns);
             bare += bareLoop(runtime.sdlRenderer(), stillSec / kTurns);
         }
-        std::printf("still_cpu_share %.3f (%lld frames presented)\nbare_cpu_share %.3f (%lld frames)\n"
+        const double windowPixels = static_cast<double>(options.window->width) * options.window->height;
+        std::printf("still_cpu_share %.3f (%lld frames presented, drawn %.1f%%)\nbare_cpu_share %.3f (%lld frames)\n"
                     "still_over_bare %.2f (goal <= 1.5)\n",
-                    still.share(), static_cast<long long>(still.frames), bare.share(),
+                    still.share(), static_cast<long long>(still.frames), still.drawnShare(windowPixels) * 100, bare.share(),
                     static_cast<long long>(bare.frames), bare.share() > 0 ? still.share() / bare.share() : 0);
 
         // Busiest: every screen's first seconds, each beside a bare turn.
@@ -267,10 +276,13 @@ int main(int argc, char** argv) {
         // The busiest take the most CPU; a still screen's few frames would make any per-frame cost look big.
         std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.game.share() > b.game.share(); });
         std::printf("bare_ms_per_frame %.3f\n", bareAll.msPerFrame());
-        for (size_t i = 0; i < rows.size(); ++i)
-            std::printf("%s %-24s cpu %5.3f %7.3f ms/frame %4lld frames  x%.2f of bare%s\n", i < 5 ? "busiest" : "       ",
-                        rows[i].name.c_str(), rows[i].game.share(), rows[i].game.msPerFrame(), static_cast<long long>(rows[i].game.frames),
-                        rows[i].game.msPerFrame() / bareAll.msPerFrame(), i < 5 ? " (goal <= 3)" : "");
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Cost& g = rows[i].game;
+            std::printf("%s %-24s cpu %5.3f %7.3f ms/frame %4lld frames drawn %3.0f%%  x%.2f of bare%s\n",
+                        i < 5 ? "busiest" : "       ", rows[i].name.c_str(), g.share(), g.msPerFrame(),
+                        static_cast<long long>(g.frames), g.drawnShare(windowPixels) * 100, g.msPerFrame() / bareAll.msPerFrame(),
+                        i < 5 ? " (goal <= 3)" : "");
+        }
     }
     {
         // Pictures do not depend on the window: stepped headless, as fast as it goes.

@@ -14,6 +14,7 @@
 #include "engine/album/album_store.h"
 #include "engine/automation/automation_trace.h"
 #include "engine/sdl/desktop_host.h"
+#include "engine/sdl/frame_presenter.h"
 #include "engine/sdl/sdl_camera.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
@@ -107,6 +108,7 @@ Runtime::~Runtime() {
     textures_.reset();
     tracedAudio_.reset();
     audio_.reset();
+    presenter_.reset();
     renderer_.reset();
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -209,6 +211,7 @@ void Runtime::openServices() {
     renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, canvas_);
     if (surface_) renderer_->setSoftwareTarget(surface_);
     if (window_) renderer_->setWindow(window_);
+    presenter_ = std::make_unique<FramePresenter>(*renderer_);
     textures_ = std::make_unique<SdlTextureSource>(sdlRenderer_, assets);
     renderer_->setTextureSource(textures_.get());
     text_ = std::make_unique<SdlTextRenderer>(sdlRenderer_, assets);
@@ -293,7 +296,7 @@ void Runtime::beginPlaying() {
 void Runtime::beginWindowLoop() {
     lastTick_ = 0;
     pendingSec_ = plannedWaitSec_ = 0;
-    redraw_ = true;
+    presenter_->forget();
 }
 
 bool Runtime::frame() {
@@ -333,16 +336,11 @@ double Runtime::runWindowPass() {
 }
 
 void Runtime::presentIfChanged() {
-    frame_.clear();
-    drawFrame(frame_);
-    if (!redraw_ && frame_ == shown_) return;  // still: the window keeps what it shows
-    renderer_->beginFrame();
-    frame_.replay(*renderer_);
-    SDL_RenderPresent(sdlRenderer_);
-    std::swap(frame_, shown_);
-    redraw_ = false;
-    ++presented_;
+    drawFrame(presenter_->record());
+    if (presenter_->present()) ++presented_;  // a still frame: the window keeps what it shows
 }
+
+int64_t Runtime::pixelsPresented() const { return presenter_->pixelsPresented(); }
 
 double Runtime::secondsUntilNextStep() const {
     // The host's card counts down on screen; otherwise the director, the script, snaps and the end.
@@ -410,10 +408,16 @@ void Runtime::drawFrame(Renderer& renderer) {
 void Runtime::drawOnce() {
     renderer_->beginFrame();
     drawFrame(*renderer_);
+    presenter_->forget();  // the output no longer holds the frame shown
 }
 
 void Runtime::snap(const std::string& file) {
-    drawOnce();
+    // A window shows this moment, drawn as every frame is: the snap is what the player sees.
+    if (window_) {
+        presentIfChanged();
+    } else {
+        drawOnce();
+    }
     if (!saveSnap(file)) snapFailed_ = true;
 }
 
@@ -490,7 +494,7 @@ void Runtime::pollEvents() {
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    case SDL_WINDOWEVENT_EXPOSED: redraw_ = true; break;
+                    case SDL_WINDOWEVENT_EXPOSED: presenter_->forget(); break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                         if (platform_.focusLossIsBackground) enterBackground();
                         break;

@@ -8,7 +8,6 @@
 #include "engine/automation/automation_options.h"
 #include "engine/automation/automation_script.h"
 #include "engine/core/director.h"
-#include "engine/core/draw_list.h"
 #include "engine/services/settings.h"
 #include "engine/sdl/runtime_platform.h"
 
@@ -33,6 +32,7 @@ class SdlTextRenderer;
 class SdlAudio;
 class DesktopHost;
 class SdlCamera;
+class FramePresenter;
 
 class Runtime final : private automation::AutomationTarget {
 public:
@@ -86,10 +86,12 @@ public:
     SDL_Window* window() const { return window_; }
     int64_t framesStepped() const { return frames_; }
     int64_t framesPresented() const { return presented_; }
+    // Output pixels presented so far (a frame drawn only where it changed counts those alone).
+    int64_t pixelsPresented() const;
     SdlTextureSource& textures() { return *textures_; }
     // One step of time, as the loops take it (scripts, snaps and the end included).
     void stepFrame() { advance(); }
-    // Draws what the screen shows now, without presenting it.
+    // Draws what the screen shows now, whole, without presenting it.
     void drawOnce();
 
 private:
@@ -164,8 +166,7 @@ private:
     bool finished_ = false;
     // The window loop's clock and what it last showed.
     double plannedWaitSec_ = 0;  // what the last pass asked to wait
-    bool redraw_ = true;         // the window needs a frame whatever it shows (new, resized, exposed)
-    DrawList frame_, shown_;
+    std::unique_ptr<FramePresenter> presenter_;  // the window's frames, drawn where they differ
     int64_t presented_ = 0;
 
     bool mouseDown_ = false;

@@ -128,7 +128,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Size canvas) : renderer_(render
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-void SdlRenderer::beginFrame(Color4 clear) {
+void SdlRenderer::beginOutput() {
     if (window_ && software_) {
         SDL_Surface* surface = SDL_GetWindowSurface(window_);
         target_ = isWritableTarget(surface) ? surface : nullptr;
@@ -136,9 +136,25 @@ void SdlRenderer::beginFrame(Color4 clear) {
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
     float sx = static_cast<float>(outW_) / canvas_.width, sy = static_cast<float>(outH_) / canvas_.height;
     toPixels_ = {sx, 0, 0, -sy, 0, canvas_.height * sy};
+    clip_ = {0, 0, outW_, outH_};
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlRenderer::beginFrame(Color4 clear) {
+    beginOutput();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::beginArea(const PixelBox& area, Color4 clear) {
+    PixelBox b = area.intersected({0, 0, outW_, outH_});
+    clip_ = {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+    // SDL's clear ignores the clip: the area is filled instead, with the same colour.
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderFillRect(renderer_, &clip_);
 }
 
 Point SdlRenderer::canvasPointAt(float pixelX, float pixelY) const {
@@ -239,7 +255,8 @@ void SdlRenderer::drawCopy(SDL_Texture* tex, const Affine& m, const TexelRange& 
     // would go through its slow paths.
     bool plain = flip == 0 && draw.opacity == 255 && draw.tint == Color3{} &&
                  sdlBlend(draw.blend, tex, draw.opacity) == SDL_BLENDMODE_NONE;
-    if ((flip != 0 || (!stored && !plain)) && drawScaled(tex, src, covered, m.a < 0, m.d < 0, draw)) return;
+    if ((flip != 0 || (!stored && (!plain || inParts_))) && drawScaled(tex, src, covered, m.a < 0, m.d < 0, draw))
+        return;
     lastCall_ = DrawCall::Copy;
     if (flip == 0) {
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
@@ -281,12 +298,15 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
     const int32_t dirX = flipX ? -stepX : stepX, dirY = flipY ? -stepY : stepY;
     const PixelMode pm = pixelMode(draw, tex);
     auto* dstBase = static_cast<Uint8*>(target_->pixels) + dst.y * target_->pitch;
-    int32_t posY = startY;
-    for (int y = 0; y < dst.h; ++y, posY += dirY) {
+    // Only the rows and columns inside the clip, each with the texel it has unclipped.
+    const int col0 = std::max(0, clip_.x - dst.x), col1 = std::min(dst.w, clip_.x + clip_.w - dst.x);
+    const int row0 = std::max(0, clip_.y - dst.y), row1 = std::min(dst.h, clip_.y + clip_.h - dst.y);
+    int32_t posY = startY + row0 * dirY;
+    for (int y = row0; y < row1 && col0 < col1; ++y, posY += dirY) {
         auto* row = reinterpret_cast<const Uint32*>(texels + (src.y + (posY >> 16)) * texPitch) + src.x;
         auto* out = reinterpret_cast<Uint32*>(dstBase + y * target_->pitch) + dst.x;
-        int32_t posX = startX;
-        putRow(out, 0, dst.w, pm, [&](int) {
+        int32_t posX = startX + col0 * dirX;
+        putRow(out, col0, col1, pm, [&](int) {
             Uint32 s = row[posX >> 16];
             posX += dirX;
             return s;
@@ -345,7 +365,11 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
     Point c[4] = {m.apply({r.u0, r.v0}), m.apply({r.u1, r.v0}), m.apply({r.u0, r.v1}), m.apply({r.u1, r.v1})};
     float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
     float minY = std::min({c[0].y, c[1].y, c[2].y, c[3].y}), maxY = std::max({c[0].y, c[1].y, c[2].y, c[3].y});
-    int y0 = std::max(0, static_cast<int>(std::floor(minY))), y1 = std::min(target_->h, static_cast<int>(std::ceil(maxY)));
+    // Within the clip; the texel under each pixel is found from the pixel alone, so a clipped draw
+    // puts the same texels as a whole one.
+    int y0 = std::max(clip_.y, static_cast<int>(std::floor(minY)));
+    int y1 = std::min({target_->h, clip_.y + clip_.h, static_cast<int>(std::ceil(maxY))});
+    const float clipX0 = static_cast<float>(clip_.x), clipX1 = static_cast<float>(std::min(target_->w, clip_.x + clip_.w));
     int iu0 = static_cast<int>(std::floor(r.u0)), iu1 = static_cast<int>(std::ceil(r.u1)) - 1;
     int iv0 = static_cast<int>(std::floor(r.v0)), iv1 = static_cast<int>(std::ceil(r.v1)) - 1;
 
@@ -356,7 +380,7 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
         // Texel under the centre of pixel (x, y): base + step * x.
         float py = static_cast<float>(y) + 0.5f;
         float uBase = inv.a * 0.5f + inv.c * py + inv.tx, vBase = inv.b * 0.5f + inv.d * py + inv.ty;
-        float xl = std::max(0.0f, std::floor(minX)), xr = std::min(static_cast<float>(target_->w), std::ceil(maxX));
+        float xl = std::max(clipX0, std::floor(minX)), xr = std::min(clipX1, std::ceil(maxX));
         // The pixels whose texel lies inside the range, from each axis's two bounds.
         auto narrow = [&](float base, float step, float lo, float hi) {
             if (std::abs(step) < 1e-12f) {
@@ -372,11 +396,10 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
         int xs = static_cast<int>(std::ceil(xl)), xe = static_cast<int>(std::ceil(xr));
         if (xe <= xs) continue;
         auto* dst = reinterpret_cast<Uint32*>(dstBase + y * target_->pitch);
-        float u = uBase + inv.a * static_cast<float>(xs), v = vBase + inv.b * static_cast<float>(xs);
-        putRow(dst, xs, xe, pm, [&](int) {
-            int iu = std::clamp(static_cast<int>(u), iu0, iu1), iv = std::clamp(static_cast<int>(v), iv0, iv1);
-            u += inv.a;
-            v += inv.b;
+        putRow(dst, xs, xe, pm, [&](int x) {
+            float fx = static_cast<float>(x);
+            int iu = std::clamp(static_cast<int>(uBase + inv.a * fx), iu0, iu1);
+            int iv = std::clamp(static_cast<int>(vBase + inv.b * fx), iv0, iv1);
             return reinterpret_cast<const Uint32*>(srcBase + iv * texPitch)[iu];
         });
     }

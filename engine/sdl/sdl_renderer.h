@@ -4,6 +4,7 @@
 // picture takes the cheapest SDL call that draws its transform exactly.
 #include <SDL.h>
 
+#include "engine/core/draw_list.h"
 #include "engine/core/renderer.h"
 
 namespace engine::sdl {
@@ -45,8 +46,23 @@ public:
     // Where released pictures are loaded again when one is drawn after all.
     void setTextureSource(SdlTextureSource* textures) { textures_ = textures; }
     Size canvasSize() const { return canvas_; }
-    // Reads the output size and clears it; call at the start of every frame.
+    // Reads the output's size and target and draws everywhere; call at the start of every frame.
+    void beginOutput();
+    // beginOutput, then clears the whole output.
     void beginFrame(Color4 clear = {0, 0, 0, 255});
+    // After beginOutput: clears only this part of the output and draws only there, until the next
+    // beginArea or beginOutput. Every path honours it, and no pixel inside it comes out otherwise
+    // than a whole redraw would draw it.
+    void beginArea(const PixelBox& area, Color4 clear = {0, 0, 0, 255});
+    // Where canvas points land since the last beginOutput.
+    OutputMapping outputMapping() const { return {toPixels_, outW_, outH_}; }
+    // The output keeps its pixels from one frame to the next, so a frame may be drawn in parts:
+    // SDL's software renderer into a surface we can write (the window's own, or ours).
+    bool keepsPixels() const { return software_ && target_ != nullptr; }
+    SDL_Surface* softwareTarget() const { return target_; }
+    // Frames are drawn in parts: every upright stretch is copied by us, so that whether a draw is
+    // clipped never decides which code draws it (SDL steps a clipped stretch afresh).
+    void setDrawsInParts(bool inParts) { inParts_ = inParts; }
 
     void drawTexture(const TextureDraw& draw) override;
     void fillRect(const Rect& canvasRect, Color4 color) override;
@@ -80,6 +96,8 @@ private:
     Size canvas_;
     int outW_ = 0, outH_ = 0;
     Affine toPixels_;  // canvas points -> output pixels
+    SDL_Rect clip_{};  // the output pixels drawn: all of them, or beginArea's
+    bool inParts_ = false;
     DrawCall lastCall_ = DrawCall::Skip;
 };
 
