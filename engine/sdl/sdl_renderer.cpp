@@ -375,6 +375,7 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
 
     const PixelMode pm = pixelMode(draw, tex);
     auto* dstBase = static_cast<Uint8*>(target_->pixels);
+    const int64_t du = std::llround(static_cast<double>(inv.a) * 65536), dv = std::llround(static_cast<double>(inv.b) * 65536);
 
     for (int y = y0; y < y1; ++y) {
         // Texel under the centre of pixel (x, y): base + step * x.
@@ -396,10 +397,14 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
         int xs = static_cast<int>(std::ceil(xl)), xe = static_cast<int>(std::ceil(xr));
         if (xe <= xs) continue;
         auto* dst = reinterpret_cast<Uint32*>(dstBase + y * target_->pitch);
-        putRow(dst, xs, xe, pm, [&](int x) {
-            float fx = static_cast<float>(x);
-            int iu = std::clamp(static_cast<int>(uBase + inv.a * fx), iu0, iu1);
-            int iv = std::clamp(static_cast<int>(vBase + inv.b * fx), iv0, iv1);
+        // In 16.16 fixed point from pixel 0 of the row: the same texel at a pixel whatever pixel
+        // the row starts at.
+        int64_t u = std::llround(static_cast<double>(uBase) * 65536) + du * xs;
+        int64_t v = std::llround(static_cast<double>(vBase) * 65536) + dv * xs;
+        putRow(dst, xs, xe, pm, [&](int) {
+            int iu = std::clamp(static_cast<int>(u >> 16), iu0, iu1), iv = std::clamp(static_cast<int>(v >> 16), iv0, iv1);
+            u += du;
+            v += dv;
             return reinterpret_cast<const Uint32*>(srcBase + iv * texPitch)[iu];
         });
     }
