@@ -1,8 +1,9 @@
 'use strict';
 // The page around the game: fits the stage to the screen, lets one tab play at a time, shows the
 // game's own loading bar while the game downloads, starts it with the page's address options
-// (?trace, ?seed=N, ?start=SCENE, ?pause=SECONDS), unlocks sound on the first touch, and shows the "play again"
-// screen once the game has ended. The game's side of the page is pre.js, inside the module.
+// (?trace, ?seed=N, ?start=SCENE, ?pause=SECONDS), unlocks sound on the first touch, makes the
+// browser's back the game's back key, and shows the "play again" screen once the game has ended.
+// The game's side of the page is pre.js, inside the module.
 (function () {
   const VERSION = '@VERSION@';
   // The languages with words and voices of their own (English is in the game itself).
@@ -103,6 +104,27 @@
     return 'en';
   }
 
+  // While the game plays, the browser's back (Android's back button, a back gesture) is the game's
+  // back key, as Escape is: the page keeps an entry of its own on top of the history, and a back
+  // that takes it away puts it back and hands the game its key. Once the game has ended the entry
+  // goes, and back leaves the page as it would any other.
+  const BACK_MARK = 'tiny-atelier-back-' + Math.random().toString(36).slice(2);
+  let trappingBack = false;
+  function keepBack() {
+    trappingBack = true;
+    history.pushState({ atelierBack: BACK_MARK }, '');
+  }
+  window.addEventListener('popstate', function () {
+    if (!trappingBack) return;
+    history.pushState({ atelierBack: BACK_MARK }, '');
+    if (window.Module && Module._atelier_back_key) Module._atelier_back_key();
+  });
+  function releaseBack() {
+    if (!trappingBack) return;
+    trappingBack = false;
+    if (history.state && history.state.atelierBack === BACK_MARK) history.back();
+  }
+
   function loadScript(src, then) {
     const script = document.createElement('script');
     script.src = src + '?v=' + VERSION;
@@ -128,9 +150,10 @@
         if (m && Number(m[2]) > 0) setProgress(0.95 * Number(m[1]) / Number(m[2]));
       },
       // Just before the game's first scene: the canvas takes over.
-      onRuntimeInitialized: function () { setProgress(1); show('game'); canvas.focus(); },
+      onRuntimeInitialized: function () { setProgress(1); show('game'); canvas.focus(); keepBack(); },
       onGameOver: function () {
         gameOver = true;
+        releaseBack();
         const ctx = audioContext();
         if (ctx) ctx.suspend();
         show('again');

@@ -11,9 +11,18 @@ Module.preRun.push(function () {
   atelierTrace.install();
 });
 
-// --trace /dev/atelier-trace: each line on the console as "atelier-trace <line>", at once.
+// --trace /dev/atelier-trace: each line on the console as "atelier-trace <line>", at once. The
+// page adds lines of its own to the game's: "store written" once every write-back asked for is in
+// the browser's storage.
 var atelierTrace = {
+  on: false,
+  line: function (kind, what) {
+    if (!this.on) return;
+    var now = Module._atelier_seconds ? Module._atelier_seconds() : 0;
+    console.log('atelier-trace ' + now.toFixed(2) + ' ' + kind + ' ' + what);
+  },
   install: function () {
+    this.on = (Module.arguments || []).indexOf('/dev/atelier-trace') >= 0;
     var pending = [];
     var device = FS.makedev(64, 0);
     FS.registerDevice(device, {
@@ -37,10 +46,11 @@ var atelierTrace = {
   },
 };
 
-// The SQLite store lives in memory (MEMFS) under /persist, mirrored in IndexedDB (IDBFS): loaded
-// before the game starts, written back after each commit. One write-back runs at a time; commits
-// made meanwhile are all carried by the next one. Where the browser refuses its storage (private
-// modes, quotas) the game plays from memory and says so once.
+// The SQLite store and the album's photos live in memory (MEMFS) under /persist, mirrored in
+// IndexedDB (IDBFS): loaded before the game starts, written back after each commit and each photo
+// kept or deleted. One write-back runs at a time; what changes meanwhile is all carried by the
+// next one. Where the browser refuses its storage (private modes, quotas) the game plays from
+// memory and says so once.
 var atelierStore = {
   refused: false,
   loaded: false,  // no write-back before the load: it would write the empty folder over the stored one
@@ -122,6 +132,7 @@ var atelierStore = {
         if (self.queued) {
           self.writeBack();
         } else {
+          if (!err) atelierTrace.line('store', 'written');
           var waiting = self.waiting;
           self.waiting = [];
           waiting.forEach(function (fn) { fn(); });
@@ -137,8 +148,8 @@ var atelierStore = {
   },
 };
 
-// Whatever else reached the files (the album's photos write outside the settings' commits) is
-// written back when the page is hidden, the last moment a browser promises a page.
+// Whatever else reached the files is written back when the page is hidden, the last moment a
+// browser promises a page (the game asks after each commit and each photo kept or deleted).
 document.addEventListener('visibilitychange', function () {
   if (document.hidden) atelierStore.writeBack();
 });

@@ -230,7 +230,9 @@ void AlbumStore::write(int64_t id, const Image& picture, int32_t section, int64_
         fs::remove(thumbnailPath(id), ec);
         ++failedWrites_;
         std::fprintf(stderr, "album: photo %lld not kept: %s\n", static_cast<long long>(id), error.c_str());
+        return;
     }
+    if (options_.afterChange) options_.afterChange();
 }
 
 std::vector<Photo> AlbumStore::photos() {
@@ -266,6 +268,7 @@ bool AlbumStore::remove(int64_t id) {
     fs::remove(photoPath(id), ec);
     fs::remove(thumbnailPath(id), ec);
     --kept_;
+    if (options_.afterChange) options_.afterChange();
     return true;
 }
 

@@ -10,6 +10,7 @@
 // row, a row without a picture, a temporary file), with one line on stderr. A store made anew (no
 // photo table yet) takes the whole pictures it finds as its own instead.
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,6 +26,9 @@ namespace engine::photo {
 struct AlbumStoreOptions {
     bool ownThread = true;       // false: each photo is written before add() returns
     std::string exportFolder{};  // where saved copies go; empty: saving copies is not offered
+    // Runs once a photo's files and row are in place (on the worker) or gone: a platform that
+    // mirrors the folder elsewhere copies it then.
+    std::function<void()> afterChange{};
 };
 
 class AlbumStore final : public Album {

@@ -230,7 +230,8 @@ void Runtime::openServices() {
     // Photos live beside the store, their rows in its file; copies go where the user keeps pictures.
     album_ = std::make_unique<photo::AlbumStore>(
         storePath, photo::AlbumStoreOptions{.ownThread = platform_.hasThreads,
-                                            .exportFolder = platform_.hasPicturesFolder ? photo::picturesFolder() : ""});
+                                            .exportFolder = platform_.hasPicturesFolder ? photo::picturesFolder() : "",
+                                            .afterChange = platform_.afterStoreCommit});
     camera_ = std::make_unique<SdlCamera>(*renderer_, surface_);
     uint64_t seed = options_.seed ? *options_.seed
                                   : static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -534,7 +535,10 @@ void Runtime::touchUp(Point p) {
     }
 }
 
-void Runtime::backKey() { director_->keyReleased(Key::Back); }
+void Runtime::backKey() {
+    if (trace_) trace_->write("key", "back");
+    director_->keyReleased(Key::Back);
+}
 
 void Runtime::report(const std::string& text) {
     services_.host->deliverReport(ValueMap{{std::string(kReportKey), text}});

@@ -9,8 +9,8 @@
 namespace engine::sdl {
 
 struct RuntimePlatform {
-    // Runs after each commit that reached the store's file (a group is one commit): the browser
-    // writes its persistent copy back then.
+    // Runs after each commit that reached the store's file (a group is one commit), and once a
+    // photo's files and row are in place or gone: the browser writes its persistent copy back then.
     std::function<void()> afterStoreCommit;
     // Opens a link the host's allow-list passed; false when it could not. Empty: SDL's opener.
     std::function<bool(const std::string& url)> openLink;

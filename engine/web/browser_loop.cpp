@@ -1,5 +1,6 @@
 #include "engine/web/browser_loop.h"
 
+#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -66,6 +67,17 @@ int runInBrowser(sdl::Runtime& runtime) {
 
 }  // namespace engine::web
 
+// The browser's back (Android's back button, a back gesture), which page.js keeps from leaving the
+// page: the phone's back key, taken in with the next frame's events as Escape is.
+extern "C" EMSCRIPTEN_KEEPALIVE void atelier_back_key() {
+    if (!engine::web::gRuntime) return;
+    SDL_Event back{};
+    back.type = SDL_KEYUP;
+    back.key.state = SDL_RELEASED;
+    back.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    back.key.keysym.sym = SDLK_AC_BACK;
+    SDL_PushEvent(&back);
+}
 // For tests: the game's clock (the trace's seconds).
 extern "C" EMSCRIPTEN_KEEPALIVE double atelier_seconds() {
     return engine::web::gRuntime ? engine::web::gRuntime->seconds() : 0;

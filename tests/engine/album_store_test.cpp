@@ -190,6 +190,40 @@ TEST_F(AlbumStoreTest, AFailedWriteLeavesNoTraceAndFreesItsPlace) {
     EXPECT_EQ(rowCount(store), 0);
 }
 
+// A browser mirrors the folder into its own storage when told: only once the photo is whole on
+// disk with its row, or wholly gone; never for a photo that was not kept.
+TEST_F(AlbumStoreTest, APlatformHearsOfEachPhotoOnceItsFilesAndRowAreDone) {
+    struct Seen {
+        bool picture, thumbnail;
+        int rows;
+    };
+    std::vector<Seen> seen;
+    AlbumStore* watched = nullptr;
+    AlbumStoreOptions options = inlineWrites();
+    options.afterChange = [&] {
+        seen.push_back({fs::exists(watched->photoPath(2)), fs::exists(watched->thumbnailPath(2)), rowCount(store)});
+    };
+    AlbumStore album(store.string(), options);
+    watched = &album;
+
+    fs::create_directories(dir / "album" / "photo-1.png.tmp");  // the first write fails
+    testing::internal::CaptureStderr();
+    album.add(picture(1), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(seen.empty()) << "a photo not kept changes nothing to copy";
+    fs::remove(dir / "album" / "photo-1.png.tmp");
+
+    ASSERT_TRUE(album.add(picture(2), 0));  // photo 2
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_TRUE(seen[0].picture && seen[0].thumbnail);
+    EXPECT_EQ(seen[0].rows, 1);
+
+    ASSERT_TRUE(album.remove(2));
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_FALSE(seen[1].picture || seen[1].thumbnail);
+    EXPECT_EQ(seen[1].rows, 0);
+}
+
 TEST_F(AlbumStoreTest, ACopyGoesToThePicturesFolderNeverOverAnotherFile) {
     const fs::path pictures = dir / "Pictures";
     AlbumStore album(store.string(), {.ownThread = false, .exportFolder = pictures.string()});

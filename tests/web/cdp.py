@@ -83,19 +83,27 @@ class Browser:
                 return
             if 'id' in msg:
                 with self.lock:
-                    self.replies[msg['id']].put(msg)
+                    waiting = self.replies.get(msg['id'])  # none: sent without waiting, or given up
+                if waiting:
+                    waiting.put(msg)
             else:
                 self.events.put(msg)
 
-    def send(self, method, params=None, session=None, timeout=60):
+    def post(self, method, params=None, session=None, reply=None):
+        """Sends a command; its answer goes to `reply` (a queue), or nowhere."""
         with self.lock:
             self.next_id += 1
             ident = self.next_id
-            self.replies[ident] = queue.Queue()
+            if reply:
+                self.replies[ident] = reply
         msg = {'id': ident, 'method': method, 'params': params or {}}
         if session:
             msg['sessionId'] = session
         self.ws.send(json.dumps(msg))
+        return ident
+
+    def send(self, method, params=None, session=None, timeout=60):
+        ident = self.post(method, params, session, queue.Queue())
         try:
             reply = self.replies[ident].get(timeout=timeout)
         except queue.Empty:
@@ -148,6 +156,7 @@ class Page:
         self.console = []        # every console line, in order: (time, text)
         self.trace = []          # the game's trace lines, without their prefix
         self.exceptions = []
+        self.crashed = False
 
     def send(self, method, params=None, timeout=60):
         return self.browser.send(method, params, self.session, timeout)
@@ -155,6 +164,7 @@ class Page:
     def setup(self, width, height, scale, before_load):
         self.send('Page.enable')
         self.send('Runtime.enable')
+        self.send('Inspector.enable')
         self.send('Emulation.setDeviceMetricsOverride',
                   {'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': True})
         self.send('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 1})
@@ -171,6 +181,8 @@ class Page:
                 self.trace.append(text[len('atelier-trace '):])
         elif method == 'Runtime.exceptionThrown':
             self.exceptions.append(params.get('exceptionDetails', {}).get('text', ''))
+        elif method == 'Inspector.targetCrashed':
+            self.crashed = True
 
     def navigate(self, url):
         self.console.clear()
@@ -258,6 +270,12 @@ class Page:
         data = self.send('Page.captureScreenshot', params)['data']
         with open(path, 'wb') as f:
             f.write(base64.b64decode(data))
+
+    def kill(self):
+        """The page's process ends at once, as when a tablet short of memory kills a tab: no
+        unload, no hidden page, nothing more of the page's own runs."""
+        self.browser.post('Page.crash', session=self.session)  # never answered
+        self.wait_for('the page to crash', lambda: self.crashed, 60)
 
     def close(self):
         try:

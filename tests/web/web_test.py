@@ -28,6 +28,7 @@ PLAY = (320, 478)
 COLLECT = (520, 128)
 WASHING = (500, 848)
 SOAP, FACE = (120, 198), (305, 808)
+CAMERA = (64, 1034)
 EXIT_YES = (215, 376)
 
 
@@ -48,9 +49,9 @@ def next_frame(page):
     page.evaluate('new Promise(r => requestAnimationFrame(() => r(1)))')
 
 
-def stored(page):
+def stored(page, query='SELECT key, value FROM settings'):
     """The game's store as the page holds it (the SQLite file and its journal), read with Python's
-    sqlite3: key -> value."""
+    sqlite3: key -> value, or the rows of another query."""
     files = page.evaluate('''(() => {
         const out = {};
         for (const name of FS.readdir('/persist')) {
@@ -67,7 +68,8 @@ def stored(page):
             return {}
         db = sqlite3.connect(Path(d, 'settings.db'))
         try:
-            return dict(db.execute('SELECT key, value FROM settings'))
+            rows = db.execute(query).fetchall()
+            return dict(rows) if query.startswith('SELECT key, value ') else rows
         finally:
             db.close()
 
@@ -78,6 +80,21 @@ def wait_stored(page):
 
 def audio_state(page):
     return page.evaluate('(window.Module && Module.SDL2 && Module.SDL2.audioContext) ? Module.SDL2.audioContext.state : "none"')
+
+
+def press_back(page):
+    """The browser's back, as Android's back button or a back gesture gives it; returns the line
+    of the game's back key."""
+    start = len(page.trace)
+    page.evaluate('history.back()')
+    i = page.wait_trace(r' key back$', start=start)
+    return page.trace[i - 1]
+
+
+def current_entry(page):
+    """The address of the tab's current history entry, as the browser has it."""
+    history = page.send('Page.getNavigationHistory')
+    return history['entries'][history['currentIndex']]['url']
 
 
 def touch_when(page, seconds, point):
@@ -118,6 +135,13 @@ class BrowserTest(unittest.TestCase):
         i = page.wait_trace(pattern, start=start)
         return i, page.trace[i - 1]
 
+    def keep_screenshot(self, page, name):
+        """With ATELIER_KEEP_SNAPS=DIR, what the page shows now, to look at."""
+        keep = os.environ.get('ATELIER_KEEP_SNAPS')
+        if keep:
+            next_frame(page)
+            page.screenshot(str(Path(keep, name)))
+
 
 class PlayByTouch(BrowserTest):
     def test_touches_play_home_selection_and_washing_and_progress_outlives_reload_and_network(self):
@@ -143,14 +167,26 @@ class PlayByTouch(BrowserTest):
         drag_paced(page, SOAP, FACE, 50)
         self.line_at(page, r' sound m_soap\.mp3$', i)
         self.line_at(page, r' sound m_sparking\.mp3$', i)
-        self.line_at(page, r' set coin 103$', i)
+        i, coins = self.line_at(page, r' set coin 103$', i)
         wait_stored(page)
         self.assertEqual(stored(page).get('coin'), 103)
 
-        # A reload reads the browser's copy of the store.
-        page.reload()
+        # A photo is in the browser's storage as soon as it is taken: the tab killed then (as a
+        # tablet short of memory does) loses nothing. The next visit reads the browser's copy.
+        touch_when(page, trace_time(coins) + 1.0, CAMERA)  # the camera has come with the step
+        i, _ = self.line_at(page, r' sound m_shutter\.mp3$', i)
+        self.line_at(page, r' store written$', i)
+        page.kill()
+        page = self.open('?trace&seed=%d&start=Scene_Album' % SEED)
+        self.line_at(page, r' scene Scene_Album$')
+        self.assertEqual(stored(page, 'SELECT id, section FROM photos'), [(1, 1)], "the washing's photo")
+        self.assertEqual(page.evaluate('FS.readdir("/persist/album").filter(n => n[0] != ".").sort()'),
+                         ['photo-1-small.png', 'photo-1.png'])
+        self.assertEqual(stored(page).get('coin'), 103, 'the coins outlive the tab')
+        self.keep_screenshot(page, 'album-after-kill.png')
+        # The browser's back is the album's back key: home.
+        press_back(page)
         self.line_at(page, r' scene Scene_Home$')
-        self.assertEqual(stored(page).get('coin'), 103, 'the coins outlive a reload')
 
         # Offline: the service worker has the whole build after one visit.
         page.wait_eval('''navigator.serviceWorker.ready.then(async r => {
@@ -212,15 +248,12 @@ class SpeaksTheBrowsersLanguage(BrowserTest):
 
 
 class ExitAndPlayAgain(BrowserTest):
-    def test_escape_opens_the_exit_dialog_and_yes_shows_play_again_which_restarts_from_the_title(self):
+    def test_escape_or_the_browsers_back_is_the_back_key_and_exits_yes_shows_play_again(self):
         page = self.open()
-        _, home = self.line_at(page, r' scene Scene_Home$')
-        wait_seconds(page, trace_time(home) + 2.0)
-        page.touch((40, 40))  # a touch of nothing: sound starts
-        page.key('Escape', 'Escape', 27)
-        i = len(page.trace)
-        touch_when(page, game_seconds(page) + 0.6, EXIT_YES)
-        page.wait_eval('!document.getElementById("again").hidden')
+        url = page.evaluate('location.href')
+        # Escape is the back key: the exit dialog; its yes ends the game, and play again starts
+        # it over from the title.
+        self.exit_from_home(page, lambda: page.key('Escape', 'Escape', 27))
         self.assertEqual(audio_state(page), 'suspended', 'the game\'s sound and music stop')
         clock = game_seconds(page)
         page.wait_for('a frame after the end', lambda: page.evaluate('new Promise(r => requestAnimationFrame(() => r(1)))'))
@@ -231,7 +264,32 @@ class ExitAndPlayAgain(BrowserTest):
         page.send('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [{'x': x + w / 2, 'y': y + h / 2}]})
         page.send('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})
         self.line_at(page, r'^0\.00 scene Scene_Splash$')
-        self.line_at(page, r' scene Scene_Home$')
+
+        # The browser's back (Android's back button) is the back key too, and never leaves the
+        # game: it opens the dialog, closes it, opens it again.
+        entries = page.evaluate('history.length')
+
+        def back_three_times():
+            for _ in range(3):
+                wait_seconds(page, trace_time(press_back(page)) + 1.1)  # home takes one back a second
+                self.assertEqual(page.evaluate('[location.href, history.length]'), [url, entries])
+        self.exit_from_home(page, back_three_times)
+        # Once the game is over, back leaves the page as on any other.
+        page.evaluate('history.back()')
+        page.wait_for('the page before the game', lambda: current_entry(page) == 'about:blank')
+        self.assertFalse(page.exceptions, page.exceptions)
+
+    def exit_from_home(self, page, press):
+        """On the home screen, the back key pressed by `press`, then the exit dialog's yes: the
+        "play again" screen."""
+        _, home = self.line_at(page, r' scene Scene_Home$')
+        wait_seconds(page, trace_time(home) + 2.0)
+        page.touch((40, 40))  # a touch of nothing: sound starts
+        start = len(page.trace)
+        press()
+        _, key = self.line_at(page, r' key back$', start)
+        touch_when(page, max(game_seconds(page), trace_time(key) + 0.6), EXIT_YES)
+        page.wait_eval('!document.getElementById("again").hidden')
 
 
 class OneTabPlays(BrowserTest):
