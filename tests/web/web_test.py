@@ -222,18 +222,37 @@ class PlayByTouch(BrowserTest):
 
 
 class FitsTheScreen(BrowserTest):
-    def test_a_wide_high_density_screen_letterboxes_the_canvas_sharp_in_the_game_colour(self):
-        page = self.open(width=1000, height=900, scale=2)
+    # Viewports in CSS pixels and their density, and the canvas box expected there: the 640 x 1096
+    # shape as large as fits, in whole CSS pixels.
+    SCREENS = [
+        ('a wide high-density screen', 1000, 900, 2, (525, 899)),
+        ('a tablet upright', 800, 1280, 2, (747, 1279)),
+        ('a phone', 412, 915, 2.625, (412, 705)),
+    ]
+
+    def test_phones_tablets_and_wide_screens_letterbox_the_canvas_sharp_in_the_game_colour(self):
+        page = self.open('?trace&seed=%d&start=Scene_Album' % SEED, width=640, height=1096)
+        self.line_at(page, r' scene Scene_Album$')
+        for name, width, height, scale, size in self.SCREENS:
+            with self.subTest(name):
+                page.send('Emulation.setDeviceMetricsOverride',
+                          {'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': True})
+                backing = [round(size[0] * scale), round(size[1] * scale)]
+                # The game sizes its canvas on the resize that follows.
+                page.wait_for(f'the canvas backed by {backing}', lambda: abs(sum(page.evaluate(
+                    '[canvas.width, canvas.height]')) - sum(backing)) <= 2)
+                left, top, w, h = page.canvas_rect()
+                self.assertEqual((w, h), size, 'the 640 x 1096 shape, as large as fits')
+                self.assertAlmostEqual(left, (width - w) / 2, delta=1)
+                self.assertAlmostEqual(top, (height - h) / 2, delta=1)
+                self.assertEqual(page.evaluate('getComputedStyle(document.body).backgroundColor'), 'rgb(255, 234, 243)')
+                self.assertEqual(page.evaluate('[document.scrollingElement.scrollHeight <= innerHeight,'
+                                               ' getComputedStyle(document.body).touchAction,'
+                                               ' getComputedStyle(document.body).userSelect]'), [True, 'none', 'none'])
+                self.keep_screenshot(page, f'fits-{width}x{height}.png')
+        # A touch on the letterboxed phone lands where it is seen: the album's home button.
+        page.touch((72, 1004))
         self.line_at(page, r' scene Scene_Home$')
-        left, top, w, h = page.canvas_rect()
-        self.assertEqual((w, h), (525, 899), 'the 640 x 1096 shape, as large as fits')
-        self.assertAlmostEqual(left, (1000 - w) / 2, delta=1)
-        backing = page.evaluate('[document.getElementById("canvas").width, document.getElementById("canvas").height]')
-        self.assertEqual(backing, [w * 2, h * 2], 'one canvas pixel per screen pixel')
-        self.assertEqual(page.evaluate('getComputedStyle(document.body).backgroundColor'), 'rgb(255, 234, 243)')
-        self.assertEqual(page.evaluate('[document.scrollingElement.scrollHeight <= innerHeight,'
-                                       ' getComputedStyle(document.body).touchAction,'
-                                       ' getComputedStyle(document.body).userSelect]'), [True, 'none', 'none'])
 
 
 class SpeaksTheBrowsersLanguage(BrowserTest):
