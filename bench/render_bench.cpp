@@ -2,6 +2,10 @@
 //   BM_RenderScene: 120 sprites (40 full-canvas overlays stored trimmed, 20 turned and scaled)
 //     through the node tree and SdlRenderer, against a hand-written loop of plain SDL calls that
 //     draws the same rectangles with the same textures; vs_raw is ours / raw.
+//   BM_PixelPath: ns_per_pixel of each of the renderer's own pixel loops, over the pixels it
+//     covers: a large opaque picture turned over the whole canvas (mapped), and a canvas-sized
+//     picture of clear, solid and soft parts scaled a little (blended, faded, tinted, added).
+//     "cold": the caches emptied before each draw, as a frame's other work does in the game.
 //   BM_BusiestScreen: frame_ms, the median draw of the costliest registered screen; every
 //     screen's median is printed too, and allocs_per_frame counts allocations while drawing.
 // Before timing, the renderer's correctness checks run (engine/sdl/renderer_checks.h, also the
@@ -190,6 +194,89 @@ void BM_RenderScene(benchmark::State& state) {
     SDL_DestroyTexture(spinner);
 }
 BENCHMARK(BM_RenderScene)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// --- BM_PixelPath -------------------------------------------------------------------------------
+
+struct PixelCase {
+    const char* name;
+    bool mapped;  // the turned backdrop, else the soft overlay scaled
+    uint8_t opacity = 255;
+    Color3 tint = {};
+    BlendMode blend = BlendMode::Alpha;
+    bool cold = false;  // caches emptied before each draw
+};
+
+constexpr PixelCase kPixelCases[] = {
+    {"mapped opaque", true},
+    {"mapped opaque, cold", true, 255, {}, BlendMode::Alpha, true},
+    {"mapped faded", true, 128},
+    {"scaled blended", false},
+    {"scaled faded", false, 160},
+    {"scaled tinted", false, 255, {250, 180, 90}},
+    {"scaled additive", false, 255, {}, BlendMode::Additive},
+};
+
+void BM_PixelPath(benchmark::State& state) {
+    const PixelCase& c = kPixelCases[state.range(0)];
+    state.SetLabel(c.name);
+    Bench b;
+    // The backdrop: 1280 x 1280 opaque noise-like texels (nothing for a cache to share).
+    SDL_Texture* backdrop = makeTexture(b.sdl, 1280, 1280, [](int x, int y) {
+        Uint32 h = static_cast<Uint32>(x) * 73856093u ^ static_cast<Uint32>(y) * 19349663u;
+        return SDL_Color{static_cast<Uint8>(h), static_cast<Uint8>(h >> 8), static_cast<Uint8>(h >> 16), 255};
+    });
+    sdl::markOpaque(backdrop);
+    // The overlay: a third clear, a third solid, a third soft, as the game's art is.
+    SDL_Texture* overlay = makeTexture(b.sdl, kW, kH, [](int x, int y) {
+        int band = (x / 40 + y / 60) % 3;
+        auto a = static_cast<Uint8>(band == 0 ? 0 : band == 1 ? 255 : (x * 7 + y) % 256);
+        return SDL_Color{static_cast<Uint8>(x), static_cast<Uint8>(y), static_cast<Uint8>(x + y), a};
+    });
+    Texture backdropTex{"backdrop", {1280, 1280}, {{0, 0}, {1280, 1280}}, backdrop, false};
+    Texture overlayTex{"overlay", {kW, kH}, {{0, 0}, {kW, kH}}, overlay, false};
+    TextureDraw d;
+    d.opacity = c.opacity;
+    d.tint = c.tint;
+    d.blend = c.blend;
+    if (c.mapped) {
+        d.texture = &backdropTex;
+        d.source = {{0, 0}, {1280, 1280}};
+    } else {
+        d.texture = &overlayTex;
+        d.source = {{0, 0}, {kW, kH}};
+    }
+    float turn = 0;
+    long pixels = 0;
+    std::vector<char> evict(c.cold ? 64 << 20 : 0);
+    for (auto _ : state) {
+        if (c.cold) {
+            // As in the game, where a frame's other work and other programs come between draws.
+            state.PauseTiming();
+            for (size_t i = 0; i < evict.size(); i += 64) ++evict[i];
+            benchmark::DoNotOptimize(evict.data());
+            state.ResumeTiming();
+        }
+        b.renderer.beginFrame();
+        if (c.mapped) {
+            // Centred on the canvas, turning a little each frame as the menu's rays do.
+            turn += 0.25f;
+            float ca = std::cos(turn * 0.0174533f), sa = std::sin(turn * 0.0174533f);
+            d.toCanvas = Affine{ca, sa, -sa, ca, kW / 2.0f, kH / 2.0f} * Affine{1, 0, 0, 1, -640, -640};
+            pixels += static_cast<long>(kW) * kH;  // the picture covers the whole canvas at every turn
+        } else {
+            d.toCanvas = {1.02f, 0, 0, 1.02f, -6, -11};
+            pixels += static_cast<long>(kW) * kH;
+        }
+        b.renderer.drawTexture(d);
+        SDL_RenderFlush(b.sdl);
+        benchmark::DoNotOptimize(b.surface->pixels);
+    }
+    state.counters["ns_per_pixel"] =
+        benchmark::Counter(static_cast<double>(pixels) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    SDL_DestroyTexture(backdrop);
+    SDL_DestroyTexture(overlay);
+}
+BENCHMARK(BM_PixelPath)->DenseRange(0, std::size(kPixelCases) - 1)->Unit(benchmark::kMillisecond);
 
 // --- BM_BusiestScreen ---------------------------------------------------------------------------
 

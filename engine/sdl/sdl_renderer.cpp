@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/texture.h"
+#include "engine/sdl/pixel_blend.h"
 #include "engine/sdl/sdl_textures.h"
 
 namespace engine::sdl {
@@ -25,81 +27,76 @@ SDL_BlendMode sdlBlend(BlendMode mode, SDL_Texture* tex, uint8_t opacity) {
     return SDL_BLENDMODE_BLEND;
 }
 
-// How a picture's pixels land on the target, as SDL's software blitters do it: colour and alpha
-// modulated first, then copied, blended or added.
-struct PixelMode {
-    SDL_BlendMode mode;
-    uint32_t alpha, r, g, b;  // modulation, 255 = none
-    bool modulated() const { return (alpha & r & g & b) != 255; }
-};
+using pixels::Modulation;
+using pixels::PixelMode;
 
 PixelMode pixelMode(const TextureDraw& draw, SDL_Texture* tex) {
     return {sdlBlend(draw.blend, tex, draw.opacity), draw.opacity, draw.tint.r, draw.tint.g, draw.tint.b};
 }
 
-template <SDL_BlendMode Mode, bool Modulated>
-inline void putPixel(Uint32& d, Uint32 s, const PixelMode& pm) {
-    if constexpr (Mode == SDL_BLENDMODE_NONE && !Modulated) {
-        d = s;
-    } else {
-        uint32_t sa = s >> 24, sr = s >> 16 & 255, sg = s >> 8 & 255, sb = s & 255;
-        if constexpr (Modulated) {
-            sr = sr * pm.r / 255;
-            sg = sg * pm.g / 255;
-            sb = sb * pm.b / 255;
-            sa = sa * pm.alpha / 255;
-        }
-        if constexpr (Mode == SDL_BLENDMODE_NONE) {
-            d = sa << 24 | sr << 16 | sg << 8 | sb;
-        } else {
-            if (sa == 0) return;
-            if (Mode == SDL_BLENDMODE_BLEND && sa == 255) {
-                d = 0xff000000u | sr << 16 | sg << 8 | sb;
-                return;
-            }
-            uint32_t da = d >> 24, dr = d >> 16 & 255, dg = d >> 8 & 255, db = d & 255;
-            if (sa != 255) {
-                sr = sr * sa / 255;
-                sg = sg * sa / 255;
-                sb = sb * sa / 255;
-            }
-            if constexpr (Mode == SDL_BLENDMODE_ADD) {
-                dr = std::min(255u, dr + sr);
-                dg = std::min(255u, dg + sg);
-                db = std::min(255u, db + sb);
-            } else {
-                uint32_t keep = 255 - sa;
-                dr = sr + dr * keep / 255;
-                dg = sg + dg * keep / 255;
-                db = sb + db * keep / 255;
-                da = sa + da * keep / 255;
-            }
-            d = da << 24 | dr << 16 | dg << 8 | db;
-        }
+// dst[x] for x in [x0, x1) takes the picture pixel texel(x), called once for each x in order.
+template <SDL_BlendMode Mode, Modulation Mod, class Texel>
+void putRowAs(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel& texel) {
+    int x = x0;
+    if constexpr (Mode == SDL_BLENDMODE_NONE) {
+        for (; x < x1; ++x) dst[x] = pixels::modulate<Mod>(texel(x), pm);
+        return;
     }
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; x + 4 <= x1; x += 4) {
+        uint32_t t0 = pixels::modulate<Mod>(texel(x), pm), t1 = pixels::modulate<Mod>(texel(x + 1), pm);
+        uint32_t t2 = pixels::modulate<Mod>(texel(x + 2), pm), t3 = pixels::modulate<Mod>(texel(x + 3), pm);
+        __m128i s = _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1), static_cast<int>(t0));
+        __m128i alpha = _mm_and_si128(s, opaque);
+        // Runs of clear pixels are skipped and, blending, runs of solid ones copied.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) continue;
+        auto* out = reinterpret_cast<__m128i*>(dst + x);
+        if (Mode == SDL_BLENDMODE_BLEND && _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, opaque)) == 0xffff) {
+            _mm_storeu_si128(out, s);
+            continue;
+        }
+        __m128i d = _mm_loadu_si128(out);
+        _mm_storeu_si128(out, Mode == SDL_BLENDMODE_ADD ? pixels::add4(d, s) : pixels::blend4(d, s));
+    }
+#endif
+    for (; x < x1; ++x) dst[x] = pixels::landPixel<Mode, Mod>(dst[x], texel(x), pm);
 }
 
-// dst[x] for x in [x0, x1) takes the source pixel texel(x), by pm.
-template <SDL_BlendMode Mode, bool Modulated, class Texel>
-void putRowAs(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel& texel) {
-    for (int x = x0; x < x1; ++x) putPixel<Mode, Modulated>(dst[x], texel(x), pm);
+template <SDL_BlendMode Mode, class Texel>
+void putRowIn(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel& texel) {
+    switch (pm.modulation()) {
+        case Modulation::None: return putRowAs<Mode, Modulation::None>(dst, x0, x1, pm, texel);
+        case Modulation::Alpha: return putRowAs<Mode, Modulation::Alpha>(dst, x0, x1, pm, texel);
+        case Modulation::Color: return putRowAs<Mode, Modulation::Color>(dst, x0, x1, pm, texel);
+    }
 }
 
 template <class Texel>
 void putRow(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel&& texel) {
-    bool mod = pm.modulated();
     switch (pm.mode) {
-        case SDL_BLENDMODE_NONE:
-            return mod ? putRowAs<SDL_BLENDMODE_NONE, true>(dst, x0, x1, pm, texel)
-                       : putRowAs<SDL_BLENDMODE_NONE, false>(dst, x0, x1, pm, texel);
-        case SDL_BLENDMODE_ADD:
-            return mod ? putRowAs<SDL_BLENDMODE_ADD, true>(dst, x0, x1, pm, texel)
-                       : putRowAs<SDL_BLENDMODE_ADD, false>(dst, x0, x1, pm, texel);
-        default:
-            return mod ? putRowAs<SDL_BLENDMODE_BLEND, true>(dst, x0, x1, pm, texel)
-                       : putRowAs<SDL_BLENDMODE_BLEND, false>(dst, x0, x1, pm, texel);
+        case SDL_BLENDMODE_NONE: return putRowIn<SDL_BLENDMODE_NONE>(dst, x0, x1, pm, texel);
+        case SDL_BLENDMODE_ADD: return putRowIn<SDL_BLENDMODE_ADD>(dst, x0, x1, pm, texel);
+        default: return putRowIn<SDL_BLENDMODE_BLEND>(dst, x0, x1, pm, texel);
     }
 }
+
+// A turned row walks the picture on a slant, reaching a new row of texels every few pixels: one
+// output row touches hundreds of the picture's rows (and memory pages) before the next row comes
+// back to them. Drawn in tiles, the texels a tile reads stay in cache.
+constexpr int kTileRows = 32, kTileCols = 64;
+
+// The pixels of one output row that a mapped picture covers, [xs, xe), and the texel position
+// under the centre of its pixel 0 in fixed point: pixel x adds x steps, so a pixel takes the same
+// texel wherever its run or tile begins.
+struct MappedRun {
+    int xs, xe;
+    int64_t u, v;
+};
+
+// Texel positions in 32.32 fixed point.
+constexpr double kFixedOne = 4294967296.0;
+inline int64_t fixedFloor(double t) { return static_cast<int64_t>(std::floor(t * kFixedOne)); }
 
 }  // namespace
 
@@ -370,43 +367,75 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
     int y0 = std::max(clip_.y, static_cast<int>(std::floor(minY)));
     int y1 = std::min({target_->h, clip_.y + clip_.h, static_cast<int>(std::ceil(maxY))});
     const float clipX0 = static_cast<float>(clip_.x), clipX1 = static_cast<float>(std::min(target_->w, clip_.x + clip_.w));
-    int iu0 = static_cast<int>(std::floor(r.u0)), iu1 = static_cast<int>(std::ceil(r.u1)) - 1;
-    int iv0 = static_cast<int>(std::floor(r.v0)), iv1 = static_cast<int>(std::ceil(r.v1)) - 1;
+    const float left = std::max(clipX0, std::floor(minX)), right = std::min(clipX1, std::ceil(maxX));
+    const int iu0 = static_cast<int>(std::floor(r.u0)), iu1 = static_cast<int>(std::ceil(r.u1)) - 1;
+    const int iv0 = static_cast<int>(std::floor(r.v0)), iv1 = static_cast<int>(std::ceil(r.v1)) - 1;
+    const int64_t stepU = std::llround(static_cast<double>(inv.a) * kFixedOne);
+    const int64_t stepV = std::llround(static_cast<double>(inv.b) * kFixedOne);
 
     const PixelMode pm = pixelMode(draw, tex);
     auto* dstBase = static_cast<Uint8*>(target_->pixels);
-    const int64_t du = std::llround(static_cast<double>(inv.a) * 65536), dv = std::llround(static_cast<double>(inv.b) * 65536);
-
-    for (int y = y0; y < y1; ++y) {
-        // Texel under the centre of pixel (x, y): base + step * x.
-        float py = static_cast<float>(y) + 0.5f;
-        float uBase = inv.a * 0.5f + inv.c * py + inv.tx, vBase = inv.b * 0.5f + inv.d * py + inv.ty;
-        float xl = std::max(clipX0, std::floor(minX)), xr = std::min(clipX1, std::ceil(maxX));
-        // The pixels whose texel lies inside the range, from each axis's two bounds.
-        auto narrow = [&](float base, float step, float lo, float hi) {
-            if (std::abs(step) < 1e-12f) {
-                if (base < lo || base >= hi) xr = xl;
-                return;
+    MappedRun runs[kTileRows];
+    for (int band = y0; band < y1; band += kTileRows) {
+        const int rows = std::min(kTileRows, y1 - band);
+        int bandLeft = target_->w, bandRight = 0;
+        for (int i = 0; i < rows; ++i) {
+            // Texel under the centre of pixel (x, y): base + step * x.
+            float py = static_cast<float>(band + i) + 0.5f;
+            float uBase = inv.a * 0.5f + inv.c * py + inv.tx, vBase = inv.b * 0.5f + inv.d * py + inv.ty;
+            float xl = left, xr = right;
+            // The pixels whose texel lies inside the range, from each axis's two bounds.
+            auto narrow = [&](float base, float step, float lo, float hi) {
+                if (std::abs(step) < 1e-12f) {
+                    if (base < lo || base >= hi) xr = xl;
+                    return;
+                }
+                float a = (lo - base) / step, b = (hi - base) / step;
+                xl = std::max(xl, std::min(a, b));
+                xr = std::min(xr, std::max(a, b));
+            };
+            narrow(uBase, inv.a, r.u0, r.u1);
+            narrow(vBase, inv.b, r.v0, r.v1);
+            MappedRun& run = runs[i];
+            run.xs = static_cast<int>(std::ceil(xl));
+            run.xe = std::max(run.xs, static_cast<int>(std::ceil(xr)));
+            run.u = fixedFloor(static_cast<double>(inv.a) * 0.5 + static_cast<double>(inv.c) * py + static_cast<double>(inv.tx));
+            run.v = fixedFloor(static_cast<double>(inv.b) * 0.5 + static_cast<double>(inv.d) * py + static_cast<double>(inv.ty));
+            if (run.xe > run.xs) {
+                bandLeft = std::min(bandLeft, run.xs);
+                bandRight = std::max(bandRight, run.xe);
             }
-            float a = (lo - base) / step, b = (hi - base) / step;
-            xl = std::max(xl, std::min(a, b));
-            xr = std::min(xr, std::max(a, b));
-        };
-        narrow(uBase, inv.a, r.u0, r.u1);
-        narrow(vBase, inv.b, r.v0, r.v1);
-        int xs = static_cast<int>(std::ceil(xl)), xe = static_cast<int>(std::ceil(xr));
-        if (xe <= xs) continue;
-        auto* dst = reinterpret_cast<Uint32*>(dstBase + y * target_->pitch);
-        // In 16.16 fixed point from pixel 0 of the row: the same texel at a pixel whatever pixel
-        // the row starts at.
-        int64_t u = std::llround(static_cast<double>(uBase) * 65536) + du * xs;
-        int64_t v = std::llround(static_cast<double>(vBase) * 65536) + dv * xs;
-        putRow(dst, xs, xe, pm, [&](int) {
-            int iu = std::clamp(static_cast<int>(u >> 16), iu0, iu1), iv = std::clamp(static_cast<int>(v >> 16), iv0, iv1);
-            u += du;
-            v += dv;
-            return reinterpret_cast<const Uint32*>(srcBase + iv * texPitch)[iu];
-        });
+        }
+        for (int tileX = bandLeft; tileX < bandRight; tileX += kTileCols)
+            for (int i = 0; i < rows; ++i) {
+                const MappedRun& run = runs[i];
+                int xs = std::max(run.xs, tileX), xe = std::min(run.xe, tileX + kTileCols);
+                if (xe <= xs) continue;
+                auto* dst = reinterpret_cast<Uint32*>(dstBase + (band + i) * target_->pitch);
+                int64_t u = run.u + stepU * xs, v = run.v + stepV * xs;
+                // Texel positions run straight along a row: when both ends are inside the stored
+                // pixels, every texel between is too.
+                int64_t uEnd = u + stepU * (xe - 1 - xs), vEnd = v + stepV * (xe - 1 - xs);
+                bool inside = (std::min(u, uEnd) >> 32) >= iu0 && (std::max(u, uEnd) >> 32) <= iu1 &&
+                              (std::min(v, vEnd) >> 32) >= iv0 && (std::max(v, vEnd) >> 32) <= iv1;
+                if (inside) {
+                    putRow(dst, xs, xe, pm, [&](int) {
+                        auto t = reinterpret_cast<const Uint32*>(srcBase + (v >> 32) * texPitch)[u >> 32];
+                        u += stepU;
+                        v += stepV;
+                        return t;
+                    });
+                } else {
+                    // Rounding put an end a texel outside: the nearest edge texel instead.
+                    putRow(dst, xs, xe, pm, [&](int) {
+                        int iu = static_cast<int>(std::clamp<int64_t>(u >> 32, iu0, iu1));
+                        int iv = static_cast<int>(std::clamp<int64_t>(v >> 32, iv0, iv1));
+                        u += stepU;
+                        v += stepV;
+                        return reinterpret_cast<const Uint32*>(srcBase + iv * texPitch)[iu];
+                    });
+                }
+            }
     }
     SDL_UnlockTexture(tex);
     lastCall_ = DrawCall::Mapped;
