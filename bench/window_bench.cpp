@@ -8,7 +8,8 @@
 //     presented on average (a frame is drawn only where it changed, on SDL's software renderer).
 //   pictures: decoded picture memory at its peak over a tour of every section, with the game's
 //     own fades and pushes (peak_texture_mib), and the largest single screen's (largest_screen_mib).
-// usage: window_bench [--window WxH] [--seconds S]   (S: each still measurement, default 8)
+// usage: window_bench [--window WxH] [--seconds S] [--pictures]
+//   (S: each still measurement, default 8; --pictures: the pictures alone, no window needed)
 #include <SDL.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@
 
 #include "app/scene_registry.h"
 #include "app/shell.h"
+#include "engine/automation/automation_trace.h"
 #include "engine/core/director.h"
 #include "engine/sdl/runtime.h"
 #include "engine/sdl/sdl_textures.h"
@@ -153,15 +155,27 @@ void drawAndStep(sdl::Runtime& runtime) {
     runtime.stepFrame();
 }
 
+// Walks the steps, each followed by a dwell; with `report`, each step's longest frame (a scene
+// change decodes its pictures in one) and the most pictures held in its dwell.
 template <size_t N>
-void tour(sdl::Runtime& runtime, const TourStep (&steps)[N]) {
+void tour(sdl::Runtime& runtime, const TourStep (&steps)[N], bool report = false) {
     for (const TourStep& s : steps) {
         switch (s.op) {
             case TourStep::Replace: show(runtime, s.scene, s.fadeSec); break;
             case TourStep::Push: runtime.director().pushScene(createSceneByName(s.scene), s.fadeSec); break;
             case TourStep::Pop: runtime.director().popScene(); break;
         }
-        for (int i = 0; i < static_cast<int>(kDwellSec / kFrameSec); ++i) drawAndStep(runtime);
+        double longestMs = 0, mostMib = 0;
+        for (int i = 0; i < static_cast<int>(kDwellSec / kFrameSec); ++i) {
+            double start = wallNow();
+            drawAndStep(runtime);
+            longestMs = std::max(longestMs, (wallNow() - start) * 1000);
+            mostMib = std::max(mostMib, mib(runtime.textures().residentBytes()));
+        }
+        static constexpr const char* kOps[] = {"replace", "push", "pop"};
+        if (report)
+            std::printf("  %-7s %-14s then %-14s longest frame %5.1f ms, pictures up to %5.1f MiB\n", kOps[s.op],
+                        s.scene ? s.scene : "", automation::sceneTraceName(*runtime.director().runningScene()).c_str(), longestMs, mostMib);
     }
 }
 
@@ -175,7 +189,7 @@ void measurePictures(sdl::Runtime& runtime) {
     show(runtime, "Scene_Hairs", 1);
     for (int i = 0; i < static_cast<int>(kDwellSec / kFrameSec); ++i) drawAndStep(runtime);
     textures.resetPeak();
-    tour(runtime, kPushes);
+    tour(runtime, kPushes, true);
     double pushes = mib(textures.peakResidentBytes());
 
     // Each screen alone: what it holds while it runs its first seconds by itself.
@@ -222,21 +236,24 @@ int main(int argc, char** argv) {
         SDL_free(base);
     }
     double stillSec = 8;
+    bool picturesOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--seconds") && i + 1 < argc) {
             stillSec = std::atof(argv[++i]);
         } else if (!std::strcmp(argv[i], "--window") && i + 1 < argc) {
             automation::WindowSize w;
             if (std::sscanf(argv[++i], "%dx%d", &w.width, &w.height) == 2) options.window = w;
+        } else if (!std::strcmp(argv[i], "--pictures")) {
+            picturesOnly = true;
         } else {
-            std::fprintf(stderr, "usage: %s [--window WxH] [--seconds S]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--window WxH] [--seconds S] [--pictures]\n", argv[0]);
             return 2;
         }
     }
     if (!options.window) options.window = automation::WindowSize{640, 1096};
     installShell();  // the shell's routes, as the game's start-up installs them
 
-    {
+    if (!picturesOnly) {
         sdl::Runtime runtime(options, "Tiny Atelier bench");
         if (int status = runtime.start()) return status;
         runtime.host().initAds();

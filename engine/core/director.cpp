@@ -152,7 +152,13 @@ void Director::finishTransition() {
 void Director::releaseUnusedPictures() {
     if (!services_.textures) return;
     heldScratch_.clear();
-    for (auto& s : stack_) collectTextures(*s, heldScratch_);
+    // What is drawn from now on: the top scene, and those it shows below it. A scene covered by a
+    // pushed one is not drawn, so its pictures go; its pop has them decoded again before its first
+    // frame, and since it was frozen, that frame is the one it showed when it was covered.
+    for (size_t i = stack_.size(); i > 0; --i) {
+        collectTextures(*stack_[i - 1], heldScratch_);
+        if (!stack_[i - 1]->showsSceneBelow()) break;
+    }
     for (auto& r : requests_)
         if (r.scene) collectTextures(*r.scene, heldScratch_);
     services_.textures->holdOnly(heldScratch_);

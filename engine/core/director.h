@@ -100,7 +100,8 @@ private:
     };
     void applyRequests();
     // The pictures no scene still to be drawn holds are released: at a completed change, and in
-    // the middle of a fade, once the scene going out is drawn no more. Queued scenes keep theirs.
+    // the middle of a fade, once the scene going out is drawn no more. Queued scenes keep theirs;
+    // a covered scene's come back when it is popped.
     void releaseUnusedPictures();
     void enter(Scene& scene);
     void finishTransition();

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/album/album_store.h"
 #include "engine/automation/automation_trace.h"
@@ -212,7 +213,9 @@ void Runtime::openServices() {
     if (surface_) renderer_->setSoftwareTarget(surface_);
     if (window_) renderer_->setWindow(window_);
     presenter_ = std::make_unique<FramePresenter>(*renderer_);
-    textures_ = std::make_unique<SdlTextureSource>(sdlRenderer_, assets);
+    // Helper threads decode a scene's pictures side by side, leaving a core to the rest.
+    int decodeHelpers = platform_.hasThreads ? std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3) : 0;
+    textures_ = std::make_unique<SdlTextureSource>(sdlRenderer_, assets, decodeHelpers);
     renderer_->setTextureSource(textures_.get());
     text_ = std::make_unique<SdlTextRenderer>(sdlRenderer_, assets);
     audio_ = std::make_unique<SdlAudio>(assets, !options_.headless && !options_.mute);
@@ -332,6 +335,10 @@ double Runtime::runWindowPass() {
     }
     if (finished_) return 0;
     presentIfChanged();
+    // The time a scene waited for its pictures (a pop, a fade's middle) is not caught up: it goes
+    // on from where it stood rather than jumping.
+    if (lastTick_ != 0)
+        lastTick_ += static_cast<uint64_t>(textures_->takeLoadSeconds() * static_cast<double>(SDL_GetPerformanceFrequency()));
     plannedWaitSec_ = secondsUntilNextStep();
     return plannedWaitSec_;
 }

@@ -5,7 +5,12 @@
 #include "engine/sdl/sdl_renderer.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace engine::sdl {
@@ -34,8 +39,8 @@ SDL_Texture* makeChecker(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SdlTextureSource::SdlTextureSource(SDL_Renderer* renderer, AssetLocator assets)
-    : renderer_(renderer), assets_(std::move(assets)) {
+SdlTextureSource::SdlTextureSource(SDL_Renderer* renderer, AssetLocator assets, int decodeHelpers)
+    : renderer_(renderer), assets_(std::move(assets)), decodeHelpers_(std::max(0, decodeHelpers)) {
     index_.load(assets_.root());
 }
 
@@ -59,10 +64,15 @@ const Texture* SdlTextureSource::texture(std::string_view name) {
 void SdlTextureSource::holdOnly(const std::vector<const Texture*>& held) {
     std::vector<const Texture*> keep(held);
     std::sort(keep.begin(), keep.end());
+    keep.erase(std::unique(keep.begin(), keep.end()), keep.end());
     // Released first, so the pictures going out make room for those coming in.
-    for (auto& [name, t] : cache_)
-        if (t.handle && !t.placeholder && !std::binary_search(keep.begin(), keep.end(), &t)) release(t);
-    for (const Texture* t : keep) reload(*t);
+    std::vector<Texture*> missing;
+    for (auto& [name, t] : cache_) {
+        bool kept = std::binary_search(keep.begin(), keep.end(), &t);
+        if (t.handle && !t.placeholder && !kept) release(t);
+        if (!t.handle && kept) missing.push_back(&t);
+    }
+    loadAll(missing);
 }
 
 bool SdlTextureSource::reload(const Texture& texture) {
@@ -70,13 +80,89 @@ bool SdlTextureSource::reload(const Texture& texture) {
     if (it == cache_.end() || &it->second != &texture) return false;
     Texture& t = it->second;
     if (t.handle) return true;
-    if (loadPixels(t)) return true;
-    // Readable at first sight but not as a whole: a checker from now on, as for a missing one.
-    t.size = kPlaceholderSize;
-    t.trim = {{0, 0}, kPlaceholderSize};
-    t.handle = checker();
-    t.placeholder = true;
+    ++drawLoads_;
+    loadAll({&t});
     return t.handle != nullptr;
+}
+
+double SdlTextureSource::takeLoadSeconds() {
+    double seconds = static_cast<double>(loadTicks_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    loadTicks_ = 0;
+    return seconds;
+}
+
+// A file read and converted to the one pixel format every picture is uploaded in; the picture
+// is opaque when the file has no alpha channel, so it can be copied without blending.
+struct SdlTextureSource::Decoded {
+    std::string path;  // empty: the file is no longer found
+    SDL_Surface* surface = nullptr;
+    bool opaque = false;
+    std::string error;
+    std::atomic<bool> done = false;
+
+    // Any thread: SDL_image, the pixel conversion and SDL's error text are safe off the main one.
+    void decode() {
+        SDL_Surface* loaded = path.empty() ? nullptr : IMG_Load(path.c_str());
+        if (!loaded) {
+            if (!path.empty()) error = std::string("unreadable: ") + IMG_GetError();
+            return;
+        }
+        opaque = !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette;
+        surface = SDL_ConvertSurfaceFormat(loaded, kTextureFormat, 0);
+        SDL_FreeSurface(loaded);
+        if (!surface) error = std::string("could not be converted: ") + SDL_GetError();
+    }
+};
+
+void SdlTextureSource::loadAll(const std::vector<Texture*>& records) {
+    if (records.empty()) return;
+    const uint64_t start = SDL_GetPerformanceCounter();
+    const size_t n = records.size();
+    auto jobs = std::make_unique<Decoded[]>(n);
+    for (size_t i = 0; i < n; ++i)
+        if (auto path = assets_.resolve(records[i]->name)) jobs[i].path = *path;
+
+    // Helpers take files from one counter; this thread takes them too, and uploads each in turn
+    // as soon as it is decoded, so few decoded copies wait at once.
+    std::atomic<size_t> next = 0;
+    std::mutex mutex;
+    std::condition_variable decoded;
+    auto decodeNext = [&] {
+        size_t j = next.fetch_add(1);
+        if (j >= n) return false;
+        jobs[j].decode();
+        {
+            std::lock_guard lock(mutex);
+            jobs[j].done = true;
+        }
+        decoded.notify_all();
+        return true;
+    };
+    std::vector<std::thread> helpers;
+    const size_t helperCount = std::min(static_cast<size_t>(decodeHelpers_), n - 1);
+    for (size_t k = 0; k < helperCount; ++k)
+        helpers.emplace_back([&] {
+            while (decodeNext()) {
+            }
+        });
+    for (size_t u = 0; u < n; ++u) {
+        while (!jobs[u].done && decodeNext()) {
+        }
+        {
+            std::unique_lock lock(mutex);
+            decoded.wait(lock, [&] { return jobs[u].done.load(); });
+        }
+        if (!upload(*records[u], jobs[u])) {
+            // Readable at first sight but not as a whole: a checker from now on, as for a missing one.
+            Texture& t = *records[u];
+            t.size = kPlaceholderSize;
+            t.trim = {{0, 0}, kPlaceholderSize};
+            t.handle = checker();
+            t.placeholder = true;
+        }
+    }
+    for (auto& h : helpers) h.join();
+    loadTicks_ += SDL_GetPerformanceCounter() - start;
 }
 
 void SdlTextureSource::release(Texture& t) {
@@ -123,31 +209,21 @@ Texture SdlTextureSource::describe(std::string_view name) {
     return t;
 }
 
-bool SdlTextureSource::loadPixels(Texture& t) {
+bool SdlTextureSource::upload(Texture& t, Decoded& decoded) {
     auto fail = [&](const char* why, const std::string& detail) {
         std::fprintf(stderr, "picture '%s' %s%s: drawn as a checker\n", t.name.c_str(), why, detail.c_str());
+        if (decoded.surface) SDL_FreeSurface(decoded.surface);
         return false;
     };
-    auto path = assets_.resolve(t.name);
-    if (!path) return fail("no longer found in ", assets_.root().empty() ? "." : assets_.root());
-    SDL_Surface* loaded = IMG_Load(path->c_str());
-    if (!loaded) return fail("unreadable: ", IMG_GetError());
-    // One pixel format for every picture, the one the software blitters handle fastest; a picture
-    // without an alpha channel is remembered as opaque, so it can be copied without blending.
-    bool opaque = !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette;
-    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, kTextureFormat, 0);
-    SDL_FreeSurface(loaded);
-    if (!surface) return fail("could not be converted: ", SDL_GetError());
-    Size stored{static_cast<float>(surface->w), static_cast<float>(surface->h)};
-    if (stored != t.trim.size) {
-        SDL_FreeSurface(surface);
-        return fail("changed since it was first read: ", "rebuild the assets");
-    }
-    SDL_Texture* tex = uploadSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
+    if (decoded.path.empty()) return fail("no longer found in ", assets_.root().empty() ? "." : assets_.root());
+    if (!decoded.surface) return fail(decoded.error.c_str(), "");
+    Size stored{static_cast<float>(decoded.surface->w), static_cast<float>(decoded.surface->h)};
+    if (stored != t.trim.size) return fail("changed since it was first read: ", "rebuild the assets");
+    SDL_Texture* tex = uploadSurface(renderer_, decoded.surface);
     if (!tex) return fail("could not be uploaded: ", SDL_GetError());
+    SDL_FreeSurface(decoded.surface);
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    if (opaque) markOpaque(tex);
+    if (decoded.opaque) markOpaque(tex);
     t.handle = tex;
     residentBytes_ += storedBytes(t);
     peakBytes_ = std::max(peakBytes_, residentBytes_);

@@ -67,65 +67,121 @@ TEST(WindowLoop, AStillScreenPresentsNothingAndItsClockKeepsTime) {
     std::filesystem::remove(options.storePath);
 }
 
-// A software target and the director around it, with real pictures.
+// A software target at half the canvas's size and the director around it, with real pictures
+// decoded by this thread and two helpers.
 struct Pictures {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, sdl::kTextureFormat);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 548, 32, sdl::kTextureFormat);
     SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
-    sdl::SdlTextureSource textures{sdl, AssetLocator(ATELIER_ASSET_ROOT)};
+    sdl::SdlTextureSource textures{sdl, AssetLocator(ATELIER_ASSET_ROOT), 2};
     headless::Harness harness{headless::HarnessOptions{.textures = &textures}};
+    sdl::SdlRenderer renderer{sdl};
+    Pictures() {
+        renderer.setTextureSource(&textures);
+        renderer.setSoftwareTarget(surface);
+    }
     ~Pictures() {
         SDL_DestroyRenderer(sdl);
         SDL_FreeSurface(surface);
     }
     static int64_t bytes(const Texture* t) { return static_cast<int64_t>(t->trim.size.width * t->trim.size.height * 4); }
+    static int64_t sum(const std::vector<const Texture*>& ts) {
+        int64_t n = 0;
+        for (auto* t : ts) n += bytes(t);
+        return n;
+    }
+    // What the screen shows now.
+    std::vector<uint32_t> snap() {
+        renderer.beginFrame();
+        harness.director().draw(renderer);
+        auto* pixels = static_cast<const uint32_t*>(surface->pixels);
+        return {pixels, pixels + surface->pitch / 4 * surface->h};
+    }
 };
 
+// The pictures at places of their own, the last one hidden (held, though not shown yet).
 std::unique_ptr<Scene> sceneOf(std::initializer_list<const char*> files, std::vector<const Texture*>& shown) {
     auto scene = std::make_unique<Scene>();
-    for (const char* f : files) shown.push_back(scene->addChild(Sprite::create(f))->texture());
-    scene->children().back()->setVisible(false);  // held, though not shown yet
+    float x = 120;
+    for (const char* f : files) {
+        Sprite* s = scene->addChild(Sprite::create(f));
+        s->setPosition({x, 548});
+        x += 200;
+        shown.push_back(s->texture());
+    }
+    scene->children().back()->setVisible(false);
     return scene;
 }
 
 TEST(PictureCache, AFadeHoldsThePicturesGoingOutToItsMiddleAndThoseComingInFromThere) {
     Pictures p;
-    auto sum = [](const std::vector<const Texture*>& ts) {
-        int64_t n = 0;
-        for (auto* t : ts) n += Pictures::bytes(t);
-        return n;
-    };
     std::vector<const Texture*> a, b, c;
     p.harness.run(sceneOf({"sl_bg.jpg", "sl_shoes.png"}, a));
     p.harness.frame();
-    EXPECT_EQ(p.textures.residentBytes(), sum(a));
+    EXPECT_EQ(p.textures.residentBytes(), Pictures::sum(a));
 
     p.harness.director().replaceScene(sceneOf({"splash.jpg", "sl_bar.png"}, b), 1.0f);
-    EXPECT_EQ(p.textures.residentBytes(), sum(a)) << "a scene being built decodes nothing";
+    EXPECT_EQ(p.textures.residentBytes(), Pictures::sum(a)) << "a scene being built decodes nothing";
     p.harness.step(0.45f);
-    EXPECT_EQ(p.textures.residentBytes(), sum(a)) << "the first half shows the scene going out";
+    EXPECT_EQ(p.textures.residentBytes(), Pictures::sum(a)) << "the first half shows the scene going out";
     p.harness.step(0.1f);
-    EXPECT_EQ(p.textures.residentBytes(), sum(b)) << "the second half shows the one coming in, all it holds";
-    EXPECT_LE(p.textures.peakResidentBytes(), std::max(sum(a), sum(b)));
+    EXPECT_EQ(p.textures.residentBytes(), Pictures::sum(b)) << "the second half shows the one coming in, all it holds";
+    EXPECT_LE(p.textures.peakResidentBytes(), std::max(Pictures::sum(a), Pictures::sum(b)));
 
     p.harness.step(1.0f);
     p.harness.director().pushScene(sceneOf({"sl_bar_bg.png", "sl_bg.jpg"}, c));
     p.harness.frame();
-    EXPECT_EQ(p.textures.residentBytes(), sum(b) + sum(c)) << "the scene underneath is drawn again on the pop";
     p.harness.director().popScene();
     p.harness.frame();
-    EXPECT_EQ(p.textures.residentBytes(), sum(b));
+    EXPECT_EQ(p.textures.residentBytes(), Pictures::sum(b));
 
     // A released picture drawn after all is loaded again, not lost.
     for (auto* t : c) EXPECT_EQ(t->handle, nullptr);
-    sdl::SdlRenderer renderer(p.sdl);
-    renderer.setTextureSource(&p.textures);
-    renderer.setSoftwareTarget(p.surface);
-    renderer.beginFrame();
+    p.renderer.beginFrame();
     TextureDraw d;
     d.texture = c[0];
     d.source = {{0, 0}, c[0]->size};
-    renderer.drawTexture(d);
+    p.renderer.drawTexture(d);
     EXPECT_NE(c[0]->handle, nullptr);
+    EXPECT_EQ(p.textures.drawLoadCount(), 1);
+}
+
+TEST(PictureCache, ACoveredSceneGivesItsPicturesUpAndHasThemAllBackForItsFirstFrameAgain) {
+    Pictures p;
+    std::vector<const Texture*> under, cover, card;
+    p.harness.run(sceneOf({"splash.jpg", "sl_shoes.png", "sl_bar.png"}, under));
+    p.harness.frame();
+    const std::vector<uint32_t> before = p.snap();
+
+    // Pushed through black: the scene underneath is drawn to the middle, then only the new one.
+    p.harness.director().pushScene(sceneOf({"sl_bg.jpg", "sl_shoes.png", "sl_bar_bg.png"}, cover), 1.0f);
+    p.harness.step(0.45f);
+    EXPECT_EQ(p.textures.residentBytes(), Pictures::sum(under));
+    p.harness.step(0.1f);
+    const int64_t covering = Pictures::sum(cover);
+    EXPECT_EQ(p.textures.residentBytes(), covering) << "only the picture both scenes hold stays";
+    EXPECT_NE(under[1]->handle, nullptr);
+    EXPECT_EQ(under[0]->handle, nullptr);
+    EXPECT_EQ(under[2]->handle, nullptr) << "a hidden picture goes as well";
+    p.harness.step(1.0f);
+    p.snap();
+
+    // A scene that shows the one below it (a card) keeps it.
+    auto cardScene = sceneOf({"sl_bar.png"}, card);
+    cardScene->setShowsSceneBelow(true);
+    p.harness.director().pushScene(std::move(cardScene));
+    p.harness.frame();
+    EXPECT_EQ(p.textures.residentBytes(), covering + Pictures::sum(card));
+    p.harness.director().popScene();
+    p.harness.frame();
+    EXPECT_EQ(p.textures.residentBytes(), covering);
+
+    // The pop: every picture back before the first frame, which is the one shown before the push.
+    p.harness.director().popScene();
+    p.harness.frame();
+    EXPECT_EQ(p.textures.residentBytes(), Pictures::sum(under));
+    EXPECT_LE(p.textures.peakResidentBytes(), std::max(Pictures::sum(under), covering + Pictures::sum(card)));
+    EXPECT_TRUE(p.snap() == before) << "the scene comes back as it was";
+    EXPECT_EQ(p.textures.drawLoadCount(), 0) << "nothing waited for its draw";
 }
 
 TEST(Sound, EverySoundIsReadyBeforeItsFirstPlay) {
