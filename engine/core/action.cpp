@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/node.h"
 #include "engine/core/sprite.h"
@@ -183,6 +184,7 @@ class Delay : public Interval {
 public:
     using Interval::Interval;
     void update(Node&, float) override {}
+    double secondsUntilChange() const override { return std::max(0.0, duration_ - elapsed_); }
 };
 
 // Instants take no time: they act in the step they are reached and pass all the time on.
@@ -247,6 +249,9 @@ public:
         done_ = true;
         return dtSec;
     }
+    double secondsUntilChange() const override {
+        return index_ < steps_.size() ? steps_[index_]->secondsUntilChange() : 0;
+    }
     float duration() const override {
         float total = 0;
         for (auto& s : steps_) {
@@ -284,6 +289,12 @@ public:
         if (!allDone) return 0;
         done_ = true;
         return left;
+    }
+    double secondsUntilChange() const override {
+        double soonest = std::numeric_limits<double>::infinity();
+        for (auto& a : actions_)
+            if (!a->isDone()) soonest = std::min(soonest, a->secondsUntilChange());
+        return std::isinf(soonest) ? 0 : soonest;
     }
     float duration() const override {
         float longest = 0;
@@ -328,6 +339,8 @@ public:
             if (times_ < 0 && left == before) return 0;
         }
     }
+    // The inner action's wait; at its end it either finishes, or begins again with what comes first.
+    double secondsUntilChange() const override { return done_ ? 0 : inner_->secondsUntilChange(); }
     float duration() const override { return times_ < 0 ? -1 : inner_->duration() * static_cast<float>(times_); }
 
 private:

@@ -22,6 +22,9 @@ public:
     bool isDone() const { return done_; }
     // Total length in seconds; negative for ever.
     virtual float duration() const { return 0; }
+    // Seconds of its own time before a step may change anything: 0 when the next one may (a
+    // move, an instant); a wait says when it ends, so a still screen can rest until then.
+    virtual double secondsUntilChange() const { return 0; }
 
 protected:
     bool done_ = false;

@@ -63,7 +63,8 @@ public:
     double time() const { return time_; }  // virtual seconds ticked so far
     void draw(Renderer& renderer);
     // Seconds of ticking until the next tick may change anything: 0 while a scene change waits,
-    // a fade runs or an action moves something; infinity when nothing is under way at all.
+    // a fade runs or an action moves something; the end of the soonest wait or schedule while
+    // everything waits; infinity when nothing is under way at all.
     double secondsUntilDue() const;
 
     // --- Input (ignored during a transition and in the background) -----------------------------

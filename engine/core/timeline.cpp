@@ -132,7 +132,10 @@ double Timeline::secondsUntilDue() const {
         Scene* scene = e.node->scene();
         if (!scene || !scene->isTicking()) continue;
         switch (e.kind) {
-            case Kind::Action: return 0;
+            case Kind::Action:
+                due = std::min(due, e.action->secondsUntilChange());
+                if (due <= 0) return 0;
+                break;
             case Kind::Update:
                 if (e.node->wantsUpdate()) return 0;
                 break;

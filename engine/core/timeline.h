@@ -27,8 +27,9 @@ public:
 
     // Advances every entry whose node's scene is ticking by dtSec.
     void advance(double dtSec);
-    // Seconds of ticking time until an entry may change something: 0 while an action runs or a
-    // node wants its update, the time to the next schedule otherwise; infinity when nothing waits.
+    // Seconds of ticking time until an entry may change something: 0 while an action moves or a
+    // node wants its update; otherwise the soonest end of a wait or call of a schedule; infinity
+    // when nothing waits.
     double secondsUntilDue() const;
     // True when the entry being advanced was stopped or its node removed: compound actions stop
     // stepping their children at once, so no callback runs on a removed node.

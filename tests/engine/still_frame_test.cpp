@@ -37,7 +37,23 @@ const Case kCases[] = {
     {"nothing under way", [](Layer&) {}, 0.5f, kNever},
     {"an action moving something", [](Layer& l) { l.runAction(moveBy(1, {10, 0})); }, 0.5f, 0},
     {"an action that has ended", [](Layer& l) { l.runAction(moveBy(0.2f, {10, 0})); }, 0.5f, kNever},
-    {"a waiting delay still counts as running", [](Layer& l) { l.runAction(delay(1)); }, 0.5f, 0},
+    {"a delay: the time to its end", [](Layer& l) { l.runAction(delay(1)); }, 0.5f, 0.5},
+    {"a sequence waiting: the time to what comes after the wait",
+     [](Layer& l) { l.runAction(seq(moveBy(0.2f, {10, 0}), delay(1), moveBy(1, {10, 0}))); }, 0.5f, 0.7},
+    {"a sequence moving", [](Layer& l) { l.runAction(seq(delay(0.2f), moveBy(1, {10, 0}))); }, 0.5f, 0},
+    {"a call at the end of a wait", [](Layer& l) { l.runAction(seq(delay(2), call([] {}))); }, 0.5f, 1.5},
+    {"a repeated wait: the time to the next call",
+     [](Layer& l) { l.runAction(repeatForever(seq(call([] {}), delay(0.4f)))); }, 0.5f, 0.3},
+    {"a repeat of waits alone", [](Layer& l) { l.runAction(repeat(delay(0.4f), 3)); }, 0.5f, 0.3},
+    {"waits side by side: the sooner end",
+     [](Layer& l) { l.runAction(together(delay(3), seq(delay(1), call([] {})))); }, 0.5f, 0.5},
+    {"a wait beside a move", [](Layer& l) { l.runAction(together(delay(3), moveBy(1, {10, 0}))); }, 0.5f, 0},
+    {"a wait sooner than a schedule",
+     [](Layer& l) {
+         l.schedule([] {}, 2);
+         l.runAction(delay(1));
+     },
+     0.5f, 0.5},
     {"a schedule: the time to its next call", [](Layer& l) { l.schedule([] {}, 0.2f); }, 0.25f, 0.15},
     {"paused actions wait for nothing",
      [](Layer& l) {

@@ -26,7 +26,8 @@ double wallNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-TEST(WindowLoop, AStillScreenPresentsNothingAndItsClockKeepsTime) {
+// A small offscreen window on SDL's software renderer.
+automation::RunOptions windowOptions() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_RENDER_DRIVER", "software", 1);
     automation::RunOptions options;
@@ -35,6 +36,21 @@ TEST(WindowLoop, AStillScreenPresentsNothingAndItsClockKeepsTime) {
     options.assetsDir = ATELIER_ASSET_ROOT;
     options.storePath = "/tmp/atelier_runtime_test_" + std::to_string(getpid()) + ".db";
     options.window = automation::WindowSize{320, 548};
+    return options;
+}
+
+// Runs the window loop for that long; returns the passes it took.
+int runWindowFor(sdl::Runtime& runtime, double seconds) {
+    double start = wallNow();
+    int passes = 0;
+    runtime.beginWindowLoop();
+    for (double left = seconds; left > 0; left = seconds - (wallNow() - start), ++passes)
+        runtime.waitForEvent(std::min(runtime.runWindowPass(), left));
+    return passes;
+}
+
+TEST(WindowLoop, AStillScreenPresentsNothingAndItsClockKeepsTime) {
+    automation::RunOptions options = windowOptions();
     {
         sdl::Runtime runtime(options);
         ASSERT_EQ(runtime.start(), 0);
@@ -49,10 +65,7 @@ TEST(WindowLoop, AStillScreenPresentsNothingAndItsClockKeepsTime) {
         runtime.director().runWithScene(std::move(scene));
 
         constexpr double kSeconds = 2;
-        double start = wallNow();
-        runtime.beginWindowLoop();
-        for (double left = kSeconds; left > 0; left = kSeconds - (wallNow() - start))
-            runtime.waitForEvent(std::min(runtime.runWindowPass(), left));
+        runWindowFor(runtime, kSeconds);
 
         int64_t stepped = runtime.framesStepped(), presented = runtime.framesPresented();
         // Time follows the clock through the still part (a loaded machine may drop a little while
@@ -63,6 +76,33 @@ TEST(WindowLoop, AStillScreenPresentsNothingAndItsClockKeepsTime) {
         // Frames were drawn while the picture moved, and not after.
         EXPECT_GE(presented, 10);
         EXPECT_LE(presented, 0.5 * 60 + 5) << "of " << stepped << " stepped";
+    }
+    std::filesystem::remove(options.storePath);
+}
+
+TEST(WindowLoop, ALongWaitRestsTheLoopAndTheCallAfterItComesAtItsGameTime) {
+    automation::RunOptions options = windowOptions();
+    {
+        sdl::Runtime runtime(options);
+        ASSERT_EQ(runtime.start(), 0);
+        runtime.setFrameInterval(1.0 / 60);
+        auto scene = std::make_unique<Scene>();
+        scene->addChild(Sprite::create("sl_shoes.png"))->setPosition({320, 548});
+        constexpr float kWaitSec = 1.5f;
+        double calledAt = -1;
+        int64_t presentedBefore = -1;
+        Director& director = runtime.director();
+        scene->runAction(seq(delay(kWaitSec), call([&] {
+                                 calledAt = director.time();
+                                 presentedBefore = runtime.framesPresented();
+                             })));
+        director.runWithScene(std::move(scene));
+
+        const int passes = runWindowFor(runtime, kWaitSec + 0.5);
+        EXPECT_NEAR(calledAt, kWaitSec, 1e-4) << "in the very step its time is reached";
+        EXPECT_LE(presentedBefore, 2) << "nothing on screen changed while it waited";
+        EXPECT_LE(passes, 12) << "the loop slept through the wait rather than passing every frame";
+        EXPECT_GE(runtime.framesStepped(), 0.7 * (kWaitSec + 0.5) * 60) << "and its time was still stepped";
     }
     std::filesystem::remove(options.storePath);
 }
