@@ -9,7 +9,6 @@
 #include "engine/particles/particle_system.h"
 #include "engine/services/audio.h"
 #include "engine/services/random.h"
-#include "kit/animations.h"
 
 using namespace engine;
 
@@ -57,24 +56,18 @@ constexpr Point kFallOut{0, -1000};
 constexpr Color3 kGrey{128, 128, 128};
 constexpr float kGreySec = 0.2f;
 
-ActionPtr showPicture(Sprite* sprite, const std::string& file) {
-    return call([sprite, file] { Animations::changetexture(sprite, file); });
-}
-
 }  // namespace
 
 void MyClass::eyeOpenClose(Sprite* sprite, std::string first, std::string second) {
-    sprite->runAction(repeatForever(seq(showPicture(sprite, first), delay(kBlinkSec),
-                                        showPicture(sprite, second), delay(kBlinkSec),
-                                        showPicture(sprite, first), delay(kEyesOpenSec),
-                                        showPicture(sprite, second), delay(kBlinkSec))));
+    sprite->runAction(repeatForever(seq(showPicture(first), delay(kBlinkSec), showPicture(second), delay(kBlinkSec),
+                                        showPicture(first), delay(kEyesOpenSec), showPicture(second),
+                                        delay(kBlinkSec))));
 }
 
 void MyClass::OpenClose(Sprite* sprite, std::string first, std::string second) {
-    sprite->runAction(repeat(seq(showPicture(sprite, first), delay(kOpenCloseStepSec),
-                                 showPicture(sprite, second), delay(kOpenCloseStepSec),
-                                 showPicture(sprite, first), delay(kOpenCloseStepSec),
-                                 showPicture(sprite, second), delay(kOpenCloseStepSec)),
+    sprite->runAction(repeat(seq(showPicture(first), delay(kOpenCloseStepSec), showPicture(second),
+                                 delay(kOpenCloseStepSec), showPicture(first), delay(kOpenCloseStepSec),
+                                 showPicture(second), delay(kOpenCloseStepSec)),
                              kOpenCloseRounds));
 }
 

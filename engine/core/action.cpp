@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/director.h"
 #include "engine/core/node.h"
 #include "engine/core/sprite.h"
 #include "engine/core/timeline.h"
@@ -229,6 +230,30 @@ private:
     Point at_;
 };
 
+class ShowPicture : public Instant {
+public:
+    explicit ShowPicture(std::string_view file) : file_(file) {
+        if (Director::exists() && Director::get().services().textures)
+            texture_ = Director::get().services().textures->texture(file);
+    }
+    void act(Node& n) override {
+        auto* sprite = dynamic_cast<Sprite*>(&n);
+        if (!sprite) return;
+        if (texture_) {
+            sprite->setTexture(texture_);
+        } else {
+            sprite->setTexture(file_);
+        }
+    }
+    void collectTextures(std::vector<const Texture*>& out) const override {
+        if (texture_) out.push_back(texture_);
+    }
+
+private:
+    std::string file_;
+    const Texture* texture_ = nullptr;  // null without a picture source: named at the act
+};
+
 class Sequence : public Action {
 public:
     explicit Sequence(std::vector<ActionPtr> steps) : steps_(std::move(steps)) {}
@@ -251,6 +276,9 @@ public:
     }
     double secondsUntilChange() const override {
         return index_ < steps_.size() ? steps_[index_]->secondsUntilChange() : 0;
+    }
+    void collectTextures(std::vector<const Texture*>& out) const override {
+        for (auto& s : steps_) s->collectTextures(out);
     }
     float duration() const override {
         float total = 0;
@@ -295,6 +323,9 @@ public:
         for (auto& a : actions_)
             if (!a->isDone()) soonest = std::min(soonest, a->secondsUntilChange());
         return std::isinf(soonest) ? 0 : soonest;
+    }
+    void collectTextures(std::vector<const Texture*>& out) const override {
+        for (auto& a : actions_) a->collectTextures(out);
     }
     float duration() const override {
         float longest = 0;
@@ -341,6 +372,7 @@ public:
     }
     // The inner action's wait; at its end it either finishes, or begins again with what comes first.
     double secondsUntilChange() const override { return done_ ? 0 : inner_->secondsUntilChange(); }
+    void collectTextures(std::vector<const Texture*>& out) const override { inner_->collectTextures(out); }
     float duration() const override { return times_ < 0 ? -1 : inner_->duration() * static_cast<float>(times_); }
 
 private:
@@ -375,5 +407,6 @@ ActionPtr call(std::function<void()> fn) { return std::make_unique<Call>(std::mo
 ActionPtr show() { return std::make_unique<SetVisible>(true); }
 ActionPtr hide() { return std::make_unique<SetVisible>(false); }
 ActionPtr place(Point at) { return std::make_unique<Place>(at); }
+ActionPtr showPicture(std::string_view file) { return std::make_unique<ShowPicture>(file); }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // last update writes the exact target, so a callback runs in the frame in which it is due.
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -10,6 +12,7 @@
 namespace engine {
 
 class Node;
+struct Texture;
 
 class Action {
 public:
@@ -25,6 +28,9 @@ public:
     // Seconds of its own time before a step may change anything: 0 when the next one may (a
     // move, an instant); a wait says when it ends, so a still screen can rest until then.
     virtual double secondsUntilChange() const { return 0; }
+    // The pictures it is to show: they are held with its node's scene, so they are decoded
+    // before they are first drawn rather than at that draw.
+    virtual void collectTextures(std::vector<const Texture*>& out) const {}
 
 protected:
     bool done_ = false;
@@ -62,6 +68,8 @@ ActionPtr call(std::function<void()> fn);
 ActionPtr show();
 ActionPtr hide();
 ActionPtr place(Point at);
+// The target (a Sprite) shows this picture from now on, as setTexture would.
+ActionPtr showPicture(std::string_view file);
 
 // seq(a, b, c) and together(a, b): the storyboard spelling of sequence and spawn.
 template <class... A>

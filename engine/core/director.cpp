@@ -43,6 +43,12 @@ void collectTextures(const Node& node, std::vector<const Texture*>& out) {
     for (auto& c : node.children()) collectTextures(*c, out);
 }
 
+// What the scene shows, and what its running actions are to show.
+void collectSceneTextures(const Scene& scene, std::vector<const Texture*>& out) {
+    collectTextures(scene, out);
+    Timeline::shared().collectTextures(scene, out);
+}
+
 void collectKeys(Node& node, std::vector<std::pair<Node*, int>>& out) {
     for (int k = 0; k < static_cast<int>(node.keyListeners().size()); ++k) out.emplace_back(&node, k);
     for (auto& c : node.children()) collectKeys(*c, out);
@@ -156,11 +162,11 @@ void Director::releaseUnusedPictures() {
     // pushed one is not drawn, so its pictures go; its pop has them decoded again before its first
     // frame, and since it was frozen, that frame is the one it showed when it was covered.
     for (size_t i = stack_.size(); i > 0; --i) {
-        collectTextures(*stack_[i - 1], heldScratch_);
+        collectSceneTextures(*stack_[i - 1], heldScratch_);
         if (!stack_[i - 1]->showsSceneBelow()) break;
     }
     for (auto& r : requests_)
-        if (r.scene) collectTextures(*r.scene, heldScratch_);
+        if (r.scene) collectSceneTextures(*r.scene, heldScratch_);
     services_.textures->holdOnly(heldScratch_);
 }
 

@@ -82,6 +82,11 @@ int Timeline::actionCount(const Node* node) const {
     return n;
 }
 
+void Timeline::collectTextures(const Scene& scene, std::vector<const Texture*>& out) const {
+    for (const Entry& e : entries_)
+        if (!e.dead && e.kind == Kind::Action && e.node->scene() == &scene) e.action->collectTextures(out);
+}
+
 void Timeline::advance(double dtSec) {
     advancing_ = true;
     // Entries started by callbacks are appended and run in this same pass with no time, so an

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Node;
+class Scene;
 
 class Timeline {
 public:
@@ -24,6 +25,8 @@ public:
     void forget(Node* node);  // everything of the node, for good
     void setPaused(Node* node, bool paused);
     int actionCount(const Node* node) const;
+    // The pictures the running actions on the scene's nodes are to show.
+    void collectTextures(const Scene& scene, std::vector<const Texture*>& out) const;
 
     // Advances every entry whose node's scene is ticking by dtSec.
     void advance(double dtSec);
