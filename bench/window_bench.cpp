@@ -175,7 +175,8 @@ void tour(sdl::Runtime& runtime, const TourStep (&steps)[N], bool report = false
         static constexpr const char* kOps[] = {"replace", "push", "pop"};
         if (report)
             std::printf("  %-7s %-14s then %-14s longest frame %5.1f ms, pictures up to %5.1f MiB\n", kOps[s.op],
-                        s.scene ? s.scene : "", automation::sceneTraceName(*runtime.director().runningScene()).c_str(), longestMs, mostMib);
+                        s.scene ? s.scene : "", automation::sceneTraceName(*runtime.director().runningScene()).c_str(),
+                        longestMs, mostMib);
     }
 }
 

@@ -59,16 +59,16 @@ constexpr float kGreySec = 0.2f;
 }  // namespace
 
 void MyClass::eyeOpenClose(Sprite* sprite, std::string first, std::string second) {
-    sprite->runAction(repeatForever(seq(showPicture(first), delay(kBlinkSec), showPicture(second), delay(kBlinkSec),
-                                        showPicture(first), delay(kEyesOpenSec), showPicture(second),
-                                        delay(kBlinkSec))));
+    sprite->runAction(
+        repeatForever(seq(showPicture(first), delay(kBlinkSec), showPicture(second), delay(kBlinkSec),
+                          showPicture(first), delay(kEyesOpenSec), showPicture(second), delay(kBlinkSec))));
 }
 
 void MyClass::OpenClose(Sprite* sprite, std::string first, std::string second) {
-    sprite->runAction(repeat(seq(showPicture(first), delay(kOpenCloseStepSec), showPicture(second),
-                                 delay(kOpenCloseStepSec), showPicture(first), delay(kOpenCloseStepSec),
-                                 showPicture(second), delay(kOpenCloseStepSec)),
-                             kOpenCloseRounds));
+    sprite->runAction(
+        repeat(seq(showPicture(first), delay(kOpenCloseStepSec), showPicture(second), delay(kOpenCloseStepSec),
+                   showPicture(first), delay(kOpenCloseStepSec), showPicture(second), delay(kOpenCloseStepSec)),
+               kOpenCloseRounds));
 }
 
 void MyClass::Sparking(ParticleSystem* effect, int n) {

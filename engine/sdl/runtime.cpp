@@ -214,7 +214,8 @@ void Runtime::openServices() {
     if (window_) renderer_->setWindow(window_);
     presenter_ = std::make_unique<FramePresenter>(*renderer_);
     // Helper threads decode a scene's pictures side by side, leaving a core to the rest.
-    int decodeHelpers = platform_.hasThreads ? std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3) : 0;
+    int decodeHelpers =
+        platform_.hasThreads ? std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, 3) : 0;
     textures_ = std::make_unique<SdlTextureSource>(sdlRenderer_, assets, decodeHelpers);
     renderer_->setTextureSource(textures_.get());
     text_ = std::make_unique<SdlTextRenderer>(sdlRenderer_, assets);
@@ -338,7 +339,8 @@ double Runtime::runWindowPass() {
     // The time a scene waited for its pictures (a pop, a fade's middle) is not caught up: it goes
     // on from where it stood rather than jumping.
     if (lastTick_ != 0)
-        lastTick_ += static_cast<uint64_t>(textures_->takeLoadSeconds() * static_cast<double>(SDL_GetPerformanceFrequency()));
+        lastTick_ +=
+            static_cast<uint64_t>(textures_->takeLoadSeconds() * static_cast<double>(SDL_GetPerformanceFrequency()));
     plannedWaitSec_ = secondsUntilNextStep();
     return plannedWaitSec_;
 }

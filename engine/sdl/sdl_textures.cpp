@@ -2,8 +2,6 @@
 
 #include <SDL_image.h>
 
-#include "engine/sdl/sdl_renderer.h"
-
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -12,6 +10,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "engine/sdl/sdl_renderer.h"
 
 namespace engine::sdl {
 
@@ -142,12 +142,10 @@ void SdlTextureSource::loadAll(const std::vector<Texture*>& records) {
     const size_t helperCount = std::min(static_cast<size_t>(decodeHelpers_), n - 1);
     for (size_t k = 0; k < helperCount; ++k)
         helpers.emplace_back([&] {
-            while (decodeNext()) {
-            }
+            while (decodeNext()) {}
         });
     for (size_t u = 0; u < n; ++u) {
-        while (!jobs[u].done && decodeNext()) {
-        }
+        while (!jobs[u].done && decodeNext()) {}
         {
             std::unique_lock lock(mutex);
             decoded.wait(lock, [&] { return jobs[u].done.load(); });
