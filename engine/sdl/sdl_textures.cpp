@@ -41,6 +41,8 @@ SDL_Texture* makeChecker(SDL_Renderer* renderer) {
 
 SdlTextureSource::SdlTextureSource(SDL_Renderer* renderer, AssetLocator assets, int decodeHelpers)
     : renderer_(renderer), assets_(std::move(assets)), decodeHelpers_(std::max(0, decodeHelpers)) {
+    // Started here, on this thread, so that decoding threads never start SDL_image's readers.
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     index_.load(assets_.root());
 }
 
