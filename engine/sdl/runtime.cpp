@@ -422,8 +422,9 @@ void Runtime::drawOnce() {
 }
 
 void Runtime::snap(const std::string& file) {
-    // A window shows this moment, drawn as every frame is: the snap is what the player sees.
-    if (window_) {
+    // A window that keeps its pixels shows this moment drawn as every frame is: the snap is what
+    // the player sees. A GPU's back buffer is undefined after a present: drawn whole, not shown.
+    if (window_ && renderer_->keepsPixels()) {
         presentIfChanged();
     } else {
         drawOnce();
