@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -226,8 +227,17 @@ int main(int argc, char** argv) {
     options.mute = true;
     options.ads = automation::AdsMode::None;
     options.seed = 1;
-    options.storePath = "/tmp/window_bench_store.db";
-    std::remove(options.storePath.c_str());
+    // A store of its own, so two benches at once do not share one file.
+    char scratch[] = "/tmp/window_bench-XXXXXX";
+    if (!mkdtemp(scratch)) {
+        std::perror("window_bench: mkdtemp");
+        return 1;
+    }
+    struct RemoveAfter {
+        std::string dir;
+        ~RemoveAfter() { std::filesystem::remove_all(dir); }
+    } removeAfter{scratch};
+    options.storePath = removeAfter.dir + "/settings.db";
     // The build's asset set beside the bench folder, unless ATELIER_ASSETS names another.
     if (const char* env = std::getenv("ATELIER_ASSETS")) {
         options.assetsDir = env;
