@@ -94,6 +94,23 @@ Cost bareLoop(SDL_Renderer* renderer, double seconds) {
     return c;
 }
 
+// The same loop as a plain SDL program has it: a window of that size with SDL's default renderer
+// (on a machine without a GPU, usually OpenGL rasterised on the CPU, which the game passes over).
+Cost plainProgramLoop(int width, int height, double seconds, std::string& rendererName) {
+    SDL_Window* window = SDL_CreateWindow("bare SDL program", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          width, height, SDL_WINDOW_SHOWN);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
+    Cost c;
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0) {
+        rendererName = info.name;
+        c = bareLoop(renderer, seconds);
+    }
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    return c;
+}
+
 // The game's own window loop for that long.
 Cost gameLoop(sdl::Runtime& runtime, double seconds) {
     Cost c;
@@ -303,13 +320,16 @@ int main(int argc, char** argv) {
         }
         // The busiest take the most CPU; a still screen's few frames would make any per-frame cost look big.
         std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.game.share() > b.game.share(); });
-        std::printf("bare_ms_per_frame %.3f\n", bareAll.msPerFrame());
+        std::string plainName = "none";
+        Cost plain = plainProgramLoop(options.window->width, options.window->height, stillSec / 2, plainName);
+        std::printf("bare_ms_per_frame %.3f\nplain_sdl_ms_per_frame %.3f (a plain SDL program here: renderer %s)\n",
+                    bareAll.msPerFrame(), plain.msPerFrame(), plainName.c_str());
         for (size_t i = 0; i < rows.size(); ++i) {
             const Cost& g = rows[i].game;
-            std::printf("%s %-24s cpu %5.3f %7.3f ms/frame %4lld frames drawn %3.0f%%  x%.2f of bare%s\n",
+            std::printf("%s %-24s cpu %5.3f %7.3f ms/frame %4lld frames drawn %3.0f%%  x%.2f of bare%s  x%.2f of plain\n",
                         i < 5 ? "busiest" : "       ", rows[i].name.c_str(), g.share(), g.msPerFrame(),
                         static_cast<long long>(g.frames), g.drawnShare(windowPixels) * 100, g.msPerFrame() / bareAll.msPerFrame(),
-                        i < 5 ? " (goal <= 3)" : "");
+                        i < 5 ? " (goal <= 3)" : "", plain.frames > 0 ? g.msPerFrame() / plain.msPerFrame() : 0);
         }
     }
     {
