@@ -4,7 +4,8 @@
 //     draws the same rectangles with the same textures; vs_raw is ours / raw.
 //   BM_PixelPath: ns_per_pixel of each of the renderer's own pixel loops, over the pixels it
 //     covers: a large opaque picture turned over the whole canvas (mapped), and a canvas-sized
-//     picture of clear, solid and soft parts scaled a little (blended, faded, tinted, added).
+//     picture of clear, solid and soft parts scaled a little (blended, faded, tinted, added) and at
+//     its stored size.
 //     "cold": the caches emptied before each draw, as a frame's other work does in the game.
 //   BM_BusiestScreen: frame_ms, the median draw of the costliest registered screen; every
 //     screen's median is printed too, and allocs_per_frame counts allocations while drawing.
@@ -204,6 +205,7 @@ struct PixelCase {
     Color3 tint = {};
     BlendMode blend = BlendMode::Alpha;
     bool cold = false;  // caches emptied before each draw
+    float scale = 1.02f;  // the overlay's
 };
 
 constexpr PixelCase kPixelCases[] = {
@@ -214,6 +216,8 @@ constexpr PixelCase kPixelCases[] = {
     {"scaled faded", false, 160},
     {"scaled tinted", false, 255, {250, 180, 90}},
     {"scaled additive", false, 255, {}, BlendMode::Additive},
+    {"stored size blended", false, 255, {}, BlendMode::Alpha, false, 1},
+    {"stored size faded", false, 160, {}, BlendMode::Alpha, false, 1},
 };
 
 void BM_PixelPath(benchmark::State& state) {
@@ -264,7 +268,7 @@ void BM_PixelPath(benchmark::State& state) {
             d.toCanvas = Affine{ca, sa, -sa, ca, kW / 2.0f, kH / 2.0f} * Affine{1, 0, 0, 1, -640, -640};
             pixels += static_cast<long>(kW) * kH;  // the picture covers the whole canvas at every turn
         } else {
-            d.toCanvas = {1.02f, 0, 0, 1.02f, -6, -11};
+            d.toCanvas = {c.scale, 0, 0, c.scale, (1 - c.scale) * kW / 2, (1 - c.scale) * kH / 2};
             pixels += static_cast<long>(kW) * kH;
         }
         b.renderer.drawTexture(d);

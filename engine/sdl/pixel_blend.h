@@ -68,8 +68,21 @@ inline uint32_t addPartial(uint32_t d, uint32_t s, uint32_t sa) {
     return (d & 0xff000000u) | rb | (g > 255 ? 255u : g) << 8;
 }
 
+// SDL's own blend of an unmodulated picture at its stored size (its x86 blitter) divides each
+// product by 256 instead: (sc * sa >> 8) + (dc * keep >> 8), and (255 * sa >> 8) + (da * keep >> 8)
+// for alpha. Copies that SDL used to make keep its pixels.
+inline uint32_t blendPartialBy256(uint32_t d, uint32_t s, uint32_t sa) {
+    uint32_t keep = 255 - sa;
+    uint32_t rb = ((s & kLanes) * sa >> 8 & kLanes) + ((d & kLanes) * keep >> 8 & kLanes);
+    uint32_t ag = ((((s >> 8 & 255) | 0x00ff0000u) * sa) >> 8 & kLanes) + ((d >> 8 & kLanes) * keep >> 8 & kLanes);
+    return rb | ag << 8;
+}
+
+// How a blend rounds: exactly, or as SDL's unscaled blend does.
+enum class Rounding : uint8_t { Exact, By256 };
+
 // d after the picture pixel s lands on it.
-template <SDL_BlendMode Mode, Modulation Mod>
+template <SDL_BlendMode Mode, Modulation Mod, Rounding Round = Rounding::Exact>
 inline uint32_t landPixel(uint32_t d, uint32_t s, const PixelMode& pm) {
     s = modulate<Mod>(s, pm);
     if constexpr (Mode == SDL_BLENDMODE_NONE) return s;
@@ -77,8 +90,10 @@ inline uint32_t landPixel(uint32_t d, uint32_t s, const PixelMode& pm) {
     if (sa == 0) return d;
     if constexpr (Mode == SDL_BLENDMODE_ADD) {
         return addPartial(d, s, sa);
+    } else if (sa == 255) {
+        return s;
     } else {
-        return sa == 255 ? s : blendPartial(d, s, sa);
+        return Round == Rounding::Exact ? blendPartial(d, s, sa) : blendPartialBy256(d, s, sa);
     }
 }
 
@@ -91,19 +106,33 @@ inline __m128i div255x8(__m128i x) {
 // Each pixel's alpha in all four of its lanes.
 inline __m128i spreadAlpha(__m128i x) { return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, 0xff), 0xff); }
 
-// blendPartial for four modulated pixels; exact for every alpha, 0 and 255 too.
+// blendPartial (or landPixel's blend by 256) for four modulated pixels; right for every alpha, 0
+// and 255 too.
+template <Rounding Round = Rounding::Exact>
 inline __m128i blend4(__m128i d, __m128i s) {
     const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
     const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    auto divide = [](__m128i x) { return Round == Rounding::Exact ? div255x8(x) : _mm_srli_epi16(x, 8); };
     auto half = [&](__m128i sh, __m128i dh) {
         __m128i a = spreadAlpha(sh);
         // A blend's alpha is sa + da * keep / 255: the source's alpha lane takes 255 * sa / 255.
-        __m128i src = div255x8(_mm_mullo_epi16(_mm_or_si128(sh, alphaLanes), a));
-        return _mm_add_epi16(src, div255x8(_mm_mullo_epi16(dh, _mm_sub_epi16(full, a))));
+        __m128i src = divide(_mm_mullo_epi16(_mm_or_si128(sh, alphaLanes), a));
+        return _mm_add_epi16(src, divide(_mm_mullo_epi16(dh, _mm_sub_epi16(full, a))));
     };
     __m128i lo = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
     __m128i hi = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
-    return _mm_packus_epi16(lo, hi);
+    __m128i blended = _mm_packus_epi16(lo, hi);
+    if constexpr (Round == Rounding::Exact) {
+        return blended;
+    } else {
+        // Dividing by 256 would dim a solid pixel and the target under a clear one: those two
+        // are copied and kept, as SDL does.
+        const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+        __m128i alpha = _mm_and_si128(s, alphaMask);
+        __m128i solid = _mm_cmpeq_epi32(alpha, alphaMask), clear = _mm_cmpeq_epi32(alpha, zero);
+        blended = _mm_or_si128(_mm_and_si128(solid, s), _mm_andnot_si128(solid, blended));
+        return _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, blended));
+    }
 }
 
 // addPartial for four modulated pixels: colour premultiplied, added with saturation.

@@ -4,9 +4,9 @@
 //   - transforms: each quadrant of an asymmetric picture lands where the sprite's transform puts
 //     it, each transform takes the kind of call it should, and a mapped picture has the nearest
 //     texel under every pixel's centre;
-//   - copies against SDL: our scaled and flipped copies (and the unblended copy of an opaque
-//     picture) match SDL's own pixel for pixel, over a striped backdrop, through each blend,
-//     tint and opacity, part of a picture, across the output's edges.
+//   - copies against SDL: our copies (at the stored size, scaled, flipped, and the unblended
+//     copy of an opaque picture) match SDL's own pixel for pixel, over a striped backdrop,
+//     through each blend, tint and opacity, part of a picture, across the output's edges.
 // Pictures are made in memory; no window or display is needed.
 #include <SDL.h>
 
@@ -96,8 +96,8 @@ struct TransformCase {
 
 inline std::span<const TransformCase> transformCases() {
     static const TransformCase cases[] = {
-        {"upright", 0, 1, 1, false, false, 0, 1, DrawCall::Copy},
-        // A software target scales and flips upright pictures itself: SDL's scaled blend is slow.
+        {"upright", 0, 1, 1, false, false, 0, 1, DrawCall::Scaled},
+        // A software target copies upright pictures itself: SDL blends one pixel at a time.
         {"scaled", 0, 1.5f, 0.75f, false, false, 0, 1, DrawCall::Scaled},
         {"flipped x", 0, 1, 1, true, false, 0, 1, DrawCall::Scaled},
         {"flipped y", 0, 1, 1, false, true, 0, 1, DrawCall::Scaled},
@@ -120,7 +120,7 @@ inline std::span<const TransformCase> transformCases() {
         {"scaled across the left edge", 0, 1.5f, 1.5f, false, false, 0, 1, DrawCall::Scaled, {10, 548}},
         {"flipped across the top edge", 0, 2, 1.25f, true, false, 0, 1, DrawCall::Scaled, {320, 1090}},
         {"across the bottom right corner", 0, 1.1f, 1.1f, false, true, 0, 1, DrawCall::Scaled, {630, 8}},
-        {"upright across the right edge", 0, 1, 1, false, false, 0, 1, DrawCall::Copy, {620, 548}},
+        {"upright across the right edge", 0, 1, 1, false, false, 0, 1, DrawCall::Scaled, {620, 548}},
     };
     return cases;
 }
@@ -233,6 +233,12 @@ struct CopyCase {
 inline std::span<const CopyCase> copyCases() {
     static const CopyCase cases[] = {
         {"grown", 1.37f, 1.1f, {100, 300}},
+        // At the stored size, as SDL's own unscaled blend rounds.
+        {"at the stored size", 1, 1, {100, 300}},
+        {"at the stored size, faded", 1, 1, {210, 420}, {}, 140},
+        {"at the stored size, tinted", 1, 1, {30, 700}, {90, 255, 170}},
+        {"at the stored size, additive", 1, 1, {400, 150}, {}, 255, BlendMode::Additive},
+        {"opaque, grown", 1.3f, 1.2f, {150, 600}, {}, 255, BlendMode::Alpha, {{0, 0}, {kCopySide, kCopySide}}, true},
         {"part of it, grown and flipped x", -2.1f, 1.3f, {300, 500}, {}, 255, BlendMode::Alpha, {{20, 30}, {90, 70}}},
         {"shrunk, half opacity", 0.63f, 0.9f, {233.3f, 411.7f}, {}, 128},
         {"tinted and flipped x", -1.2f, 1, {400, 200}, {200, 120, 60}},
@@ -265,8 +271,12 @@ public:
         for (int y = 0; y < kOutH; ++y)
             for (int x = 0; x < kOutW; ++x) ours_[static_cast<size_t>(y) * kOutW + x] = target_.pixel(x, y);
         draw(c, true);
-        // SDL blends a flipped copy with its approximate unscaled blender.
-        const int tolerance = c.scaleX < 0 || c.scaleY < 0 ? 2 : 1;
+        // Copies SDL made before (opaque stretches, blends at the stored size) are kept exactly.
+        // SDL blends a scaled copy with its unscaled blender, which rounds by 256, and a flipped
+        // one more loosely still.
+        const bool flipped = c.scaleX < 0 || c.scaleY < 0;
+        const bool kept = !flipped && (c.opaque || (c.scaleX == 1 && c.scaleY == 1));
+        const int tolerance = kept ? 0 : flipped ? 2 : 1;
         for (int y = 0; y < kOutH; ++y)
             for (int x = 0; x < kOutW; ++x) {
                 Uint32 p = ours_[static_cast<size_t>(y) * kOutW + x], q = target_.pixel(x, y);

@@ -29,13 +29,14 @@ SDL_BlendMode sdlBlend(BlendMode mode, SDL_Texture* tex, uint8_t opacity) {
 
 using pixels::Modulation;
 using pixels::PixelMode;
+using pixels::Rounding;
 
 PixelMode pixelMode(const TextureDraw& draw, SDL_Texture* tex) {
     return {sdlBlend(draw.blend, tex, draw.opacity), draw.opacity, draw.tint.r, draw.tint.g, draw.tint.b};
 }
 
 // dst[x] for x in [x0, x1) takes the picture pixel texel(x), called once for each x in order.
-template <SDL_BlendMode Mode, Modulation Mod, class Texel>
+template <SDL_BlendMode Mode, Modulation Mod, Rounding Round, class Texel>
 void putRowAs(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel& texel) {
     int x = x0;
     if constexpr (Mode == SDL_BLENDMODE_NONE) {
@@ -57,27 +58,34 @@ void putRowAs(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel& texel) {
             continue;
         }
         __m128i d = _mm_loadu_si128(out);
-        _mm_storeu_si128(out, Mode == SDL_BLENDMODE_ADD ? pixels::add4(d, s) : pixels::blend4(d, s));
+        _mm_storeu_si128(out, Mode == SDL_BLENDMODE_ADD ? pixels::add4(d, s) : pixels::blend4<Round>(d, s));
     }
 #endif
-    for (; x < x1; ++x) dst[x] = pixels::landPixel<Mode, Mod>(dst[x], texel(x), pm);
+    for (; x < x1; ++x) dst[x] = pixels::landPixel<Mode, Mod, Round>(dst[x], texel(x), pm);
 }
 
 template <SDL_BlendMode Mode, class Texel>
-void putRowIn(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel& texel) {
+void putRowIn(Uint32* dst, int x0, int x1, const PixelMode& pm, Rounding round, Texel& texel) {
     switch (pm.modulation()) {
-        case Modulation::None: return putRowAs<Mode, Modulation::None>(dst, x0, x1, pm, texel);
-        case Modulation::Alpha: return putRowAs<Mode, Modulation::Alpha>(dst, x0, x1, pm, texel);
-        case Modulation::Color: return putRowAs<Mode, Modulation::Color>(dst, x0, x1, pm, texel);
+        case Modulation::None:
+            if (Mode == SDL_BLENDMODE_BLEND && round == Rounding::By256)
+                return putRowAs<Mode, Modulation::None, Rounding::By256>(dst, x0, x1, pm, texel);
+            return putRowAs<Mode, Modulation::None, Rounding::Exact>(dst, x0, x1, pm, texel);
+        case Modulation::Alpha: return putRowAs<Mode, Modulation::Alpha, Rounding::Exact>(dst, x0, x1, pm, texel);
+        case Modulation::Color: return putRowAs<Mode, Modulation::Color, Rounding::Exact>(dst, x0, x1, pm, texel);
     }
 }
 
+// SDL's blitters round an unmodulated blend by 256 and the rest exactly; round says which of
+// the two an unmodulated blend takes. texel is called for every pixel: callers mark it
+// always_inline, or the compiler may call it once a pixel from these many instantiations (it
+// did, at twice the cost of a mapped pixel).
 template <class Texel>
-void putRow(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel&& texel) {
+void putRow(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel&& texel, Rounding round = Rounding::Exact) {
     switch (pm.mode) {
-        case SDL_BLENDMODE_NONE: return putRowIn<SDL_BLENDMODE_NONE>(dst, x0, x1, pm, texel);
-        case SDL_BLENDMODE_ADD: return putRowIn<SDL_BLENDMODE_ADD>(dst, x0, x1, pm, texel);
-        default: return putRowIn<SDL_BLENDMODE_BLEND>(dst, x0, x1, pm, texel);
+        case SDL_BLENDMODE_NONE: return putRowIn<SDL_BLENDMODE_NONE>(dst, x0, x1, pm, round, texel);
+        case SDL_BLENDMODE_ADD: return putRowIn<SDL_BLENDMODE_ADD>(dst, x0, x1, pm, round, texel);
+        default: return putRowIn<SDL_BLENDMODE_BLEND>(dst, x0, x1, pm, round, texel);
     }
 }
 
@@ -248,12 +256,12 @@ void SdlRenderer::drawCopy(SDL_Texture* tex, const Affine& m, const TexelRange& 
     SDL_Rect covered{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                      static_cast<int>(dst.h)};
     bool stored = covered.w == src.w && covered.h == src.h;
-    // SDL's own stretch is as fast for a plain opaque copy; anything blended, tinted or flipped
-    // would go through its slow paths.
-    bool plain = flip == 0 && draw.opacity == 255 && draw.tint == Color3{} &&
+    // SDL's own copy of an opaque picture at its stored size is as fast as ours. Anything else
+    // would go through its slower paths: blends one pixel at a time, a stretch that filters
+    // (in a window), a flip into a temporary copy.
+    bool plain = flip == 0 && stored && draw.opacity == 255 && draw.tint == Color3{} &&
                  sdlBlend(draw.blend, tex, draw.opacity) == SDL_BLENDMODE_NONE;
-    if ((flip != 0 || (!stored && (!plain || inParts_))) && drawScaled(tex, src, covered, m.a < 0, m.d < 0, draw))
-        return;
+    if ((!plain || inParts_) && drawScaled(tex, src, covered, m.a < 0, m.d < 0, draw)) return;
     lastCall_ = DrawCall::Copy;
     if (flip == 0) {
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
@@ -294,6 +302,8 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
     const int32_t startY = stepY / 2 + (flipY ? (dst.h - 1) * stepY : 0);
     const int32_t dirX = flipX ? -stepX : stepX, dirY = flipY ? -stepY : stepY;
     const PixelMode pm = pixelMode(draw, tex);
+    // At the stored size and unflipped, this is the copy SDL made before: its pixels are kept.
+    const Rounding rounding = src.w == dst.w && src.h == dst.h && !flipX && !flipY ? Rounding::By256 : Rounding::Exact;
     auto* dstBase = static_cast<Uint8*>(target_->pixels) + dst.y * target_->pitch;
     // Only the rows and columns inside the clip, each with the texel it has unclipped.
     const int col0 = std::max(0, clip_.x - dst.x), col1 = std::min(dst.w, clip_.x + clip_.w - dst.x);
@@ -303,11 +313,14 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
         auto* row = reinterpret_cast<const Uint32*>(texels + (src.y + (posY >> 16)) * texPitch) + src.x;
         auto* out = reinterpret_cast<Uint32*>(dstBase + y * target_->pitch) + dst.x;
         int32_t posX = startX + col0 * dirX;
-        putRow(out, col0, col1, pm, [&](int) {
-            Uint32 s = row[posX >> 16];
-            posX += dirX;
-            return s;
-        });
+        putRow(
+            out, col0, col1, pm,
+            [&](int) __attribute__((always_inline)) {
+                Uint32 s = row[posX >> 16];
+                posX += dirX;
+                return s;
+            },
+            rounding);
     }
     SDL_UnlockTexture(tex);
     lastCall_ = DrawCall::Scaled;
@@ -419,7 +432,7 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
                 bool inside = (std::min(u, uEnd) >> 32) >= iu0 && (std::max(u, uEnd) >> 32) <= iu1 &&
                               (std::min(v, vEnd) >> 32) >= iv0 && (std::max(v, vEnd) >> 32) <= iv1;
                 if (inside) {
-                    putRow(dst, xs, xe, pm, [&](int) {
+                    putRow(dst, xs, xe, pm, [&](int) __attribute__((always_inline)) {
                         auto t = reinterpret_cast<const Uint32*>(srcBase + (v >> 32) * texPitch)[u >> 32];
                         u += stepU;
                         v += stepV;
@@ -427,7 +440,7 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
                     });
                 } else {
                     // Rounding put an end a texel outside: the nearest edge texel instead.
-                    putRow(dst, xs, xe, pm, [&](int) {
+                    putRow(dst, xs, xe, pm, [&](int) __attribute__((always_inline)) {
                         int iu = static_cast<int>(std::clamp<int64_t>(u >> 32, iu0, iu1));
                         int iv = static_cast<int>(std::clamp<int64_t>(v >> 32, iv0, iv1));
                         u += stepU;

@@ -14,8 +14,8 @@ class SdlTextureSource;
 // Which SDL call a transform needs.
 enum class DrawCall : uint8_t {
     Skip,      // nothing visible
-    Copy,      // upright: SDL's own copy (at the stored size, or a plain opaque stretch)
-    Scaled,    // upright, blended and scaled, or flipped, into a software target: copied by us
+    Copy,      // upright: SDL's own copy (an opaque one at the stored size, or with no software target)
+    Scaled,    // upright into a software target, any other copy: scaled, flipped and blended by us
     Rotated,   // a rotation with per-axis scale and flip
     Geometry,  // a true skew: two textured triangles
     Mapped,    // a large turned or skewed picture, mapped pixel by pixel into a software target
@@ -34,10 +34,10 @@ public:
     explicit SdlRenderer(SDL_Renderer* renderer, Size canvas = {kCanvasWidth, kCanvasHeight});
 
     void setCanvasSize(Size canvas) { canvas_ = canvas; }
-    // The software renderer's target surface (kTextureFormat). Given, scaled and flipped upright
-    // pictures and every turned or skewed one are drawn into it directly: SDL scales a blended
-    // picture pixel by pixel through a slow general path, and turns a whole new copy of a
-    // picture at every draw before it blends it.
+    // The software renderer's target surface (kTextureFormat). Every picture but an opaque one
+    // at its stored size is drawn into it directly: SDL blends one pixel at a time, scales a
+    // blended picture through a slow general path (and filters a stretch in a window), and turns
+    // a whole new copy of a picture at every draw before it blends it.
     void setSoftwareTarget(SDL_Surface* target) { target_ = target; }
     // The window a software renderer draws into: its surface becomes the target at each frame (it
     // changes when the window is resized).
@@ -60,8 +60,8 @@ public:
     // SDL's software renderer into a surface we can write (the window's own, or ours).
     bool keepsPixels() const { return software_ && target_ != nullptr; }
     SDL_Surface* softwareTarget() const { return target_; }
-    // Frames are drawn in parts: every upright stretch is copied by us, so that whether a draw is
-    // clipped never decides which code draws it (SDL steps a clipped stretch afresh).
+    // Frames are drawn in parts: every upright copy is made by us (stretches always are), so that
+    // whether a draw is clipped never decides which code draws it.
     void setDrawsInParts(bool inParts) { inParts_ = inParts; }
 
     void drawTexture(const TextureDraw& draw) override;

@@ -1,6 +1,6 @@
-// The renderer's pixel arithmetic against SDL's per-channel definition: the division by 255 for
-// every product it can meet, and each blend, modulation and the four-at-once forms over every
-// source alpha, source channel and target channel.
+// The renderer's pixel arithmetic against SDL's per-channel definition and SDL's own blitter: the
+// division by 255 for every product it can meet, and each blend, modulation and the four-at-once
+// forms over every source alpha, source channel and target channel.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -94,6 +94,53 @@ TEST(PixelBlend, ModulatesAsSdlDoesInEveryMode) {
 }
 
 #if defined(__SSE2__)
+// SDL's own blitter (the x86 one) on every source alpha, source channel and target channel: one
+// blit of a 256 x 256 picture (alpha down, channel across) for each target channel.
+long differencesFromSdl(const PixelMode& pm, Rounding round) {
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!src || !dst) return -1;
+    auto at = [](SDL_Surface* s, int x, int y) -> uint32_t& { return static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x]; };
+    for (uint32_t sa = 0; sa < 256; ++sa)
+        for (uint32_t sc = 0; sc < 256; ++sc) at(src, static_cast<int>(sc), static_cast<int>(sa)) = pack(sa, sc, sc ^ 0x96, 255 - sc);
+    SDL_SetSurfaceBlendMode(src, pm.mode);
+    SDL_SetSurfaceAlphaMod(src, static_cast<Uint8>(pm.alpha));
+    SDL_SetSurfaceColorMod(src, static_cast<Uint8>(pm.r), static_cast<Uint8>(pm.g), static_cast<Uint8>(pm.b));
+    long wrong = 0;
+    for (uint32_t dc = 0; dc < 256; ++dc) {
+        uint32_t d = pack(dc ^ 0x5a, dc, 255 - dc, dc ^ 0xc3);
+        SDL_FillRect(dst, nullptr, d);
+        SDL_BlitSurface(src, nullptr, dst, nullptr);
+        for (int y = 0; y < 256; ++y)
+            for (int x = 0; x < 256; ++x) {
+                uint32_t s = at(src, x, y), ours = round == Rounding::By256
+                                                       ? landPixel<SDL_BLENDMODE_BLEND, Modulation::None, Rounding::By256>(d, s, pm)
+                                                       : land(pm.mode, d, s, pm);
+                wrong += ours != at(dst, x, y);
+            }
+    }
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(dst);
+    return wrong;
+}
+
+TEST(PixelBlend, MatchesSdlsOwnBlitterForEveryAlphaAndChannel) {
+    struct Case {
+        PixelMode pm;
+        Rounding round;
+    };
+    const Case cases[] = {
+        {{SDL_BLENDMODE_BLEND, 255, 255, 255, 255}, Rounding::By256},  // SDL's unmodulated blend
+        {{SDL_BLENDMODE_BLEND, 140, 255, 255, 255}, Rounding::Exact},
+        {{SDL_BLENDMODE_BLEND, 255, 90, 255, 170}, Rounding::Exact},
+        {{SDL_BLENDMODE_ADD, 255, 255, 255, 255}, Rounding::Exact},
+        {{SDL_BLENDMODE_ADD, 200, 255, 255, 255}, Rounding::Exact},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(differencesFromSdl(c.pm, c.round), 0)
+            << "mode " << c.pm.mode << " alpha " << c.pm.alpha << " tint " << c.pm.r << "," << c.pm.g << "," << c.pm.b;
+}
+
 TEST(PixelBlend, FourAtOnceMatchOneAtATimeForEveryAlphaAndChannel) {
     for (SDL_BlendMode mode : {SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
         const PixelMode plain{mode, 255, 255, 255, 255};
@@ -109,6 +156,10 @@ TEST(PixelBlend, FourAtOnceMatchOneAtATimeForEveryAlphaAndChannel) {
             __m128i sv = _mm_load_si128(reinterpret_cast<const __m128i*>(ss.data()));
             _mm_store_si128(reinterpret_cast<__m128i*>(out.data()), mode == SDL_BLENDMODE_ADD ? add4(dv, sv) : blend4(dv, sv));
             for (int i = 0; i < 4; ++i) wrong += out[i] != land(mode, ds[i], ss[i], plain);
+            if (mode != SDL_BLENDMODE_BLEND) return;
+            _mm_store_si128(reinterpret_cast<__m128i*>(out.data()), blend4<Rounding::By256>(dv, sv));
+            for (int i = 0; i < 4; ++i)
+                wrong += out[i] != landPixel<SDL_BLENDMODE_BLEND, Modulation::None, Rounding::By256>(ds[i], ss[i], plain);
         });
         EXPECT_EQ(wrong, 0) << "blend mode " << mode;
     }
