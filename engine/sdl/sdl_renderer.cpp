@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/core/texture.h"
 #include "engine/sdl/pixel_blend.h"
@@ -308,10 +309,16 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
     // Only the rows and columns inside the clip, each with the texel it has unclipped.
     const int col0 = std::max(0, clip_.x - dst.x), col1 = std::min(dst.w, clip_.x + clip_.w - dst.x);
     const int row0 = std::max(0, clip_.y - dst.y), row1 = std::min(dst.h, clip_.y + clip_.h - dst.y);
+    // A plain copy of whole rows of texels, one after another: copied a row at a time.
+    const bool rowCopy = pm.mode == SDL_BLENDMODE_NONE && pm.modulation() == Modulation::None && src.w == dst.w && !flipX;
     int32_t posY = startY + row0 * dirY;
     for (int y = row0; y < row1 && col0 < col1; ++y, posY += dirY) {
         auto* row = reinterpret_cast<const Uint32*>(texels + (src.y + (posY >> 16)) * texPitch) + src.x;
         auto* out = reinterpret_cast<Uint32*>(dstBase + y * target_->pitch) + dst.x;
+        if (rowCopy) {
+            std::memcpy(out + col0, row + col0, static_cast<size_t>(col1 - col0) * sizeof(Uint32));
+            continue;
+        }
         int32_t posX = startX + col0 * dirX;
         putRow(
             out, col0, col1, pm,
