@@ -343,8 +343,9 @@ void ActivityFrame::coinCollect(float elapsedSec) {
     }
     balance_ = s.getInt(keys::kCoin, 0);
     if (balance_ != shown_) showCoins(balance_);
-    // A step the scene sparkles itself is progress as well.
-    if (sparkle_ && sparkle_->isActive()) noteProgress();
+    // A step the scene sparkles itself is progress as well. Its burst may be over before the
+    // collector looks again; its sparks are still flying.
+    if (sparkle_ && (sparkle_->isActive() || sparkle_->particleCount() > 0)) noteProgress();
 }
 
 void ActivityFrame::buyCoin(Node* sender) {

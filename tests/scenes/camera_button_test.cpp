@@ -49,6 +49,17 @@ TEST_F(CameraTest, TheCameraComesOnceTheChildHasChosenSomething) {
     EXPECT_TRUE(camera()->isShown());
 }
 
+TEST_F(CameraTest, TheCameraComesWhateverTheMomentOfTheChoice) {
+    // The scene sparkles a chosen item itself; the frame looks for that sparkle only every 0.2 s.
+    for (int frames = 0; frames < 12; ++frames) {
+        play.start();
+        h.step(kIntroDoneSec + 2 + static_cast<float>(frames) / 60);
+        play.apply(0, 0);
+        h.step(0.5f);
+        EXPECT_TRUE(camera()->isShown()) << "chosen " << frames << " frames later";
+    }
+}
+
 TEST_F(CameraTest, APhotoIsTheSceneWithoutTheCameraPanelAndPopups) {
     Scene_Hairs* s = play.start();
     h.step(kIntroDoneSec);
