@@ -93,7 +93,7 @@ void putRow(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel&& texel, Rou
 // A turned row walks the picture on a slant, reaching a new row of texels every few pixels: one
 // output row touches hundreds of the picture's rows (and memory pages) before the next row comes
 // back to them. Drawn in tiles, the texels a tile reads stay in cache.
-constexpr int kTileRows = 32, kTileCols = 64;
+constexpr int kTileRows = 32, kTileCols = 128;
 
 // The pixels of one output row that a mapped picture covers, [xs, xe), and the texel position
 // under the centre of its pixel 0 in fixed point: pixel x adds x steps, so a pixel takes the same
