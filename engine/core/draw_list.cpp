@@ -247,4 +247,9 @@ void DrawList::replay(Renderer& renderer, const PixelBox& area) const {
         if (c.box.intersects(area)) play(renderer, c);
 }
 
+void DrawList::replayLastFirst(Renderer& renderer, const PixelBox* area) const {
+    for (auto c = commands_.rbegin(); c != commands_.rend(); ++c)
+        if (!area || c->box.intersects(*area)) play(renderer, *c);
+}
+
 }  // namespace engine

@@ -54,6 +54,8 @@ public:
     void replay(Renderer& renderer) const;
     // Only the draws whose output box meets the area (the renderer clips to it).
     void replay(Renderer& renderer, const PixelBox& area) const;
+    // The same draws (all of them, or those meeting the area) last first.
+    void replayLastFirst(Renderer& renderer, const PixelBox* area = nullptr) const;
     size_t size() const { return commands_.size(); }
     const OutputMapping& output() const { return output_; }
 

@@ -13,6 +13,11 @@ namespace engine {
 // the same address.
 uint64_t newTextureSerial();
 
+// One row of stored pixels' longest run of fully opaque ones, [first, end) (empty: none).
+struct OpaqueRun {
+    int first = 0, end = 0;
+};
+
 struct Texture {
     std::string name;        // the name the game asked for
     Size size;               // untrimmed content size in points (one pixel is one point)
@@ -20,6 +25,9 @@ struct Texture {
     void* handle = nullptr;  // the backend's own object; null when there is nothing to draw
     bool placeholder = false;  // the file was missing or unreadable: drawn as a checker
     uint64_t serial = newTextureSerial();
+    // Per stored row, top down, found from the pixels when they are loaded; empty when not known.
+    // Draws over it skip what its opaque runs will cover.
+    std::vector<OpaqueRun> opaqueRows = {};
 };
 
 // Size of the checker drawn for a picture that could not be loaded.

@@ -31,7 +31,7 @@ bool FramePresenter::present() {
 
     if (damage_.whole) {
         renderer_.beginFrame();
-        frame_.replay(renderer_);
+        draw(nullptr, inParts);
         SDL_RenderPresent(renderer_.sdl());
     } else {
         presentAreas();
@@ -43,11 +43,26 @@ bool FramePresenter::present() {
     return true;
 }
 
+void FramePresenter::draw(const PixelBox* area, bool inParts) {
+    // A surface we write ourselves: no pixel is drawn that a later draw replaces.
+    if (inParts) {
+        renderer_.beginCoverPass();
+        frame_.replayLastFirst(renderer_, area);
+        renderer_.beginCoveredDraws();
+    }
+    if (area) {
+        frame_.replay(renderer_, *area);
+    } else {
+        frame_.replay(renderer_);
+    }
+    renderer_.endCoveredDraws();
+}
+
 void FramePresenter::presentAreas() {
     for (int i = 0; i < damage_.count; ++i) {
         const PixelBox& b = damage_.boxes[i];
         renderer_.beginArea(b);
-        frame_.replay(renderer_, b);
+        draw(&b, true);
         rects_[i] = {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
     }
     renderer_.beginOutput();  // the clip off again, for whatever draws next

@@ -29,6 +29,8 @@ public:
     int64_t pixelsPresented() const { return pixelsPresented_; }
 
 private:
+    // The recorded frame, whole or in the area, into the output as it stands.
+    void draw(const PixelBox* area, bool inParts);
     void presentAreas();
 
     SdlRenderer& renderer_;

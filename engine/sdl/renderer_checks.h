@@ -42,6 +42,18 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, int w, int h, Fn fn) {
     return t;
 }
 
+// The opaque runs of a texture made by makeTexture, read back from its stored pixels.
+inline std::vector<OpaqueRun> opaqueRowsOf(SDL_Texture* t) {
+    int w = 0, h = 0, pitch = 0;
+    void* pixels = nullptr;
+    if (SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0 || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return {};
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, kTextureFormat);
+    std::vector<OpaqueRun> rows = view ? findOpaqueRows(view) : std::vector<OpaqueRun>{};
+    SDL_FreeSurface(view);
+    SDL_UnlockTexture(t);
+    return rows;
+}
+
 // A software renderer drawing into a canvas-sized surface, as headless runs draw.
 class SoftwareTarget {
 public:

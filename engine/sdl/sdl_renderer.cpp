@@ -103,6 +103,48 @@ struct MappedRun {
     int64_t u, v;
 };
 
+// Which pixels of a draw land as they are, whatever lies under them.
+enum class Replaces : uint8_t { None, OpaqueTexels, All };
+
+Replaces replacedBy(const PixelMode& pm, const Texture& t) {
+    // Copied: every pixel.
+    if (pm.mode == SDL_BLENDMODE_NONE) return Replaces::All;
+    // Blended at full opacity, a texel of alpha 255 lands as itself, tinted or not (every
+    // rounding of the blend keeps a solid pixel whole).
+    if (pm.mode == SDL_BLENDMODE_BLEND && pm.alpha == 255 && !t.opaqueRows.empty() &&
+        t.opaqueRows.size() == static_cast<size_t>(t.trim.size.height))
+        return Replaces::OpaqueTexels;
+    return Replaces::None;
+}
+
+// The columns [c0, c1) of a row scaled from w texels onto w * 65536 / step pixels whose texels
+// lie in [a, b): column c takes texel (step / 2 + c * step) >> 16 (counted from the far end
+// when flipped).
+int64_t ceilDiv(int64_t n, int64_t d) { return n >= 0 ? (n + d - 1) / d : -(-n / d); }
+void scaledColumns(int a, int b, int32_t step, int pixels, bool flip, int& c0, int& c1) {
+    const int64_t half = step / 2;
+    int64_t lo = ceilDiv((int64_t{a} << 16) - half, step), hi = ceilDiv((int64_t{b} << 16) - half, step);
+    if (flip) {
+        const int64_t mirroredLo = pixels - hi;
+        hi = pixels - lo;
+        lo = mirroredLo;
+    }
+    c0 = static_cast<int>(std::clamp<int64_t>(lo, 0, pixels));
+    c1 = static_cast<int>(std::clamp<int64_t>(hi, 0, pixels));
+}
+
+// Every texel of columns [u0, u1] and rows [v0, v1] is opaque.
+bool opaqueThroughout(const Texture& t, int u0, int u1, int v0, int v1) {
+    if (t.opaqueRows.size() != static_cast<size_t>(t.trim.size.height) || v0 < 0 ||
+        static_cast<size_t>(v1) >= t.opaqueRows.size())
+        return false;
+    for (int v = v0; v <= v1; ++v) {
+        const OpaqueRun& run = t.opaqueRows[static_cast<size_t>(v)];
+        if (run.first > u0 || run.end <= u1) return false;
+    }
+    return true;
+}
+
 // Texel positions in 32.32 fixed point.
 constexpr double kFixedOne = 4294967296.0;
 inline int64_t fixedFloor(double t) { return static_cast<int64_t>(std::floor(t * kFixedOne)); }
@@ -168,8 +210,28 @@ Point SdlRenderer::canvasPointAt(float pixelX, float pixelY) const {
     return {pixelX / static_cast<float>(outW_) * canvas_.width, canvas_.height - pixelY / static_cast<float>(outH_) * canvas_.height};
 }
 
+void SdlRenderer::beginCoverPass() {
+    pass_ = Pass::Cover;
+    draws_ = 0;
+    cover_.clear(outH_, clip_.y, clip_.y + clip_.h);
+}
+
+void SdlRenderer::beginCoveredDraws() { pass_ = Pass::Covered; }
+
+void SdlRenderer::endCoveredDraws() { pass_ = Pass::Plain; }
+
+int SdlRenderer::takeLabel() {
+    switch (pass_) {
+        case Pass::Cover: return draws_++;
+        case Pass::Covered: return --draws_;
+        case Pass::Plain: break;
+    }
+    return -1;
+}
+
 void SdlRenderer::fillRect(const Rect& canvasRect, Color4 color) {
-    if (color.a == 0) return;
+    label_ = takeLabel();
+    if (color.a == 0 || pass_ == Pass::Cover) return;
     Rect px = toPixels_.applyToRect(canvasRect);
     SDL_FRect r{px.minX(), px.minY(), px.size.width, px.size.height};
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -179,6 +241,7 @@ void SdlRenderer::fillRect(const Rect& canvasRect, Color4 color) {
 
 void SdlRenderer::drawTexture(const TextureDraw& draw) {
     lastCall_ = DrawCall::Skip;
+    label_ = takeLabel();
     if (!draw.texture || draw.opacity == 0) return;
     if (!draw.texture->handle && !(textures_ && textures_->reload(*draw.texture))) return;
     const Texture& t = *draw.texture;
@@ -210,6 +273,7 @@ void SdlRenderer::drawTexture(const TextureDraw& draw) {
     // SDL's software renderer turns or rasterises a whole copy of a picture before it blends it:
     // into a software target, turned pictures are mapped straight.
     if (!upright && drawMapped(tex, m, r, draw)) return;
+    if (!upright && pass_ == Pass::Cover) return;
     // SDL's software geometry is never used: it has crashed on large quads. With no surface to
     // map into, a skew is drawn as the nearest rotated copy.
     if (!upright && !orthogonal && !software_) {
@@ -263,6 +327,7 @@ void SdlRenderer::drawCopy(SDL_Texture* tex, const Affine& m, const TexelRange& 
     bool plain = flip == 0 && stored && draw.opacity == 255 && draw.tint == Color3{} &&
                  sdlBlend(draw.blend, tex, draw.opacity) == SDL_BLENDMODE_NONE;
     if ((!plain || inParts_) && drawScaled(tex, src, covered, m.a < 0, m.d < 0, draw)) return;
+    if (pass_ == Pass::Cover) return;
     lastCall_ = DrawCall::Copy;
     if (flip == 0) {
         SDL_RenderCopyF(renderer_, tex, &src, &dst);
@@ -295,7 +360,7 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
         return false;
     }
     // Earlier draws are still queued: they go first.
-    SDL_RenderFlush(renderer_);
+    if (pass_ != Pass::Cover) SDL_RenderFlush(renderer_);
     // Nearest texels in 16.16 fixed point from each pixel's centre, as SDL's scaled blits step;
     // a flip takes the unflipped copy's pixels in mirror order, as SDL's flipped copy does.
     const int32_t stepX = (src.w << 16) / dst.w, stepY = (src.h << 16) / dst.h;
@@ -311,26 +376,44 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
     const int row0 = std::max(0, clip_.y - dst.y), row1 = std::min(dst.h, clip_.y + clip_.h - dst.y);
     // A plain copy of whole rows of texels, one after another: copied a row at a time.
     const bool rowCopy = pm.mode == SDL_BLENDMODE_NONE && pm.modulation() == Modulation::None && src.w == dst.w && !flipX;
+    const Replaces replaces = pass_ == Pass::Cover ? replacedBy(pm, *draw.texture) : Replaces::None;
     int32_t posY = startY + row0 * dirY;
     for (int y = row0; y < row1 && col0 < col1; ++y, posY += dirY) {
-        auto* row = reinterpret_cast<const Uint32*>(texels + (src.y + (posY >> 16)) * texPitch) + src.x;
-        auto* out = reinterpret_cast<Uint32*>(dstBase + y * target_->pitch) + dst.x;
-        if (rowCopy) {
-            std::memcpy(out + col0, row + col0, static_cast<size_t>(col1 - col0) * sizeof(Uint32));
+        const int texRow = src.y + (posY >> 16);
+        if (pass_ == Pass::Cover) {
+            int c0 = col0, c1 = col1;
+            if (replaces == Replaces::OpaqueTexels) {
+                const OpaqueRun& run = draw.texture->opaqueRows[static_cast<size_t>(texRow)];
+                int a = std::max(run.first - src.x, 0), b = std::min(run.end - src.x, src.w);
+                if (b <= a) continue;
+                scaledColumns(a, b, stepX, dst.w, flipX, c0, c1);
+                c0 = std::max(c0, col0);
+                c1 = std::min(c1, col1);
+            }
+            if (replaces != Replaces::None) cover_.add(dst.y + y, dst.x + c0, dst.x + c1, label_);
             continue;
         }
-        int32_t posX = startX + col0 * dirX;
-        putRow(
-            out, col0, col1, pm,
-            [&](int) __attribute__((always_inline)) {
-                Uint32 s = row[posX >> 16];
-                posX += dirX;
-                return s;
-            },
-            rounding);
+        auto* row = reinterpret_cast<const Uint32*>(texels + texRow * texPitch) + src.x;
+        auto* out = reinterpret_cast<Uint32*>(dstBase + y * target_->pitch) + dst.x;
+        pixelsSkipped_ += cover_.forUncovered(dst.y + y, dst.x + col0, dst.x + col1, label_, [&](int xs, int xe) {
+            const int c0 = xs - dst.x, c1 = xe - dst.x;
+            if (rowCopy) {
+                std::memcpy(out + c0, row + c0, static_cast<size_t>(c1 - c0) * sizeof(Uint32));
+                return;
+            }
+            int32_t posX = startX + c0 * dirX;
+            putRow(
+                out, c0, c1, pm,
+                [&](int) __attribute__((always_inline)) {
+                    Uint32 s = row[posX >> 16];
+                    posX += dirX;
+                    return s;
+                },
+                rounding);
+        });
     }
     SDL_UnlockTexture(tex);
-    lastCall_ = DrawCall::Scaled;
+    if (pass_ != Pass::Cover) lastCall_ = DrawCall::Scaled;
     return true;
 }
 
@@ -377,7 +460,7 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
         return true;
     }
     // Earlier draws are still queued: they go first.
-    SDL_RenderFlush(renderer_);
+    if (pass_ != Pass::Cover) SDL_RenderFlush(renderer_);
 
     Point c[4] = {m.apply({r.u0, r.v0}), m.apply({r.u1, r.v0}), m.apply({r.u0, r.v1}), m.apply({r.u1, r.v1})};
     float minX = std::min({c[0].x, c[1].x, c[2].x, c[3].x}), maxX = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
@@ -394,6 +477,14 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
     const int64_t stepV = std::llround(static_cast<double>(inv.b) * kFixedOne);
 
     const PixelMode pm = pixelMode(draw, tex);
+    // A turned picture covers the pixels it draws when every texel it may take is opaque.
+    Replaces replaces = pass_ == Pass::Cover ? replacedBy(pm, *draw.texture) : Replaces::None;
+    if (replaces == Replaces::OpaqueTexels && !opaqueThroughout(*draw.texture, iu0, iu1, iv0, iv1))
+        replaces = Replaces::None;
+    if (pass_ == Pass::Cover && replaces == Replaces::None) {
+        SDL_UnlockTexture(tex);
+        return true;
+    }
     auto* dstBase = static_cast<Uint8*>(target_->pixels);
     MappedRun runs[kTileRows];
     for (int band = y0; band < y1; band += kTileRows) {
@@ -426,12 +517,18 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
                 bandRight = std::max(bandRight, run.xe);
             }
         }
+        if (pass_ == Pass::Cover) {
+            if (replaces != Replaces::None)
+                for (int i = 0; i < rows; ++i) cover_.add(band + i, runs[i].xs, runs[i].xe, label_);
+            continue;
+        }
         for (int tileX = bandLeft; tileX < bandRight; tileX += kTileCols)
             for (int i = 0; i < rows; ++i) {
                 const MappedRun& run = runs[i];
-                int xs = std::max(run.xs, tileX), xe = std::min(run.xe, tileX + kTileCols);
-                if (xe <= xs) continue;
+                int tileXs = std::max(run.xs, tileX), tileXe = std::min(run.xe, tileX + kTileCols);
+                if (tileXe <= tileXs) continue;
                 auto* dst = reinterpret_cast<Uint32*>(dstBase + (band + i) * target_->pitch);
+                pixelsSkipped_ += cover_.forUncovered(band + i, tileXs, tileXe, label_, [&](int xs, int xe) {
                 int64_t u = run.u + stepU * xs, v = run.v + stepV * xs;
                 // Texel positions run straight along a row: when both ends are inside the stored
                 // pixels, every texel between is too.
@@ -455,10 +552,11 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
                         return reinterpret_cast<const Uint32*>(srcBase + iv * texPitch)[iu];
                     });
                 }
+                });
             }
     }
     SDL_UnlockTexture(tex);
-    lastCall_ = DrawCall::Mapped;
+    if (pass_ != Pass::Cover) lastCall_ = DrawCall::Mapped;
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/draw_list.h"
 #include "engine/core/renderer.h"
+#include "engine/sdl/cover_rows.h"
 
 namespace engine::sdl {
 
@@ -64,6 +65,16 @@ public:
     // whether a draw is clipped never decides which code draws it.
     void setDrawsInParts(bool inParts) { inParts_ = inParts; }
 
+    // A frame (or beginArea's part of it) in two passes, when frames are drawn in parts: its
+    // draws given last first, each only noting the pixels it will replace whatever lies under
+    // them, then the same draws first to last, each skipping the pixels a later one replaces.
+    // Only the pixels we write ourselves are noted or skipped; SDL's draw everything.
+    void beginCoverPass();
+    void beginCoveredDraws();
+    void endCoveredDraws();
+    // Pixels left out so far because a later draw replaced them.
+    int64_t pixelsSkipped() const { return pixelsSkipped_; }
+
     void drawTexture(const TextureDraw& draw) override;
     void fillRect(const Rect& canvasRect, Color4 color) override;
 
@@ -87,6 +98,8 @@ private:
     void drawGeometry(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r, Size pixels,
                       const TextureDraw& draw);
     bool drawMapped(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r, const TextureDraw& draw);
+    // The draw's number from the frame's end in the passes (-1 outside them).
+    int takeLabel();
 
     SDL_Renderer* renderer_;
     bool software_ = false;  // SDL's software renderer: its geometry is slow and crashes on large quads
@@ -99,6 +112,12 @@ private:
     SDL_Rect clip_{};  // the output pixels drawn: all of them, or beginArea's
     bool inParts_ = false;
     DrawCall lastCall_ = DrawCall::Skip;
+    enum class Pass : uint8_t { Plain, Cover, Covered };
+    Pass pass_ = Pass::Plain;
+    int draws_ = 0;   // draws noted in the cover pass, then those still to come
+    int label_ = -1;  // the current draw's
+    CoverRows cover_;
+    int64_t pixelsSkipped_ = 0;
 };
 
 }  // namespace engine::sdl

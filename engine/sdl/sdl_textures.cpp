@@ -99,6 +99,7 @@ struct SdlTextureSource::Decoded {
     std::string path;  // empty: the file is no longer found
     SDL_Surface* surface = nullptr;
     bool opaque = false;
+    std::vector<OpaqueRun> opaqueRows;  // what draws under it may skip
     std::string error;
     std::atomic<bool> done = false;
 
@@ -112,7 +113,13 @@ struct SdlTextureSource::Decoded {
         opaque = !SDL_ISPIXELFORMAT_ALPHA(loaded->format->format) && !loaded->format->palette;
         surface = SDL_ConvertSurfaceFormat(loaded, kTextureFormat, 0);
         SDL_FreeSurface(loaded);
-        if (!surface) error = std::string("could not be converted: ") + SDL_GetError();
+        if (!surface) {
+            error = std::string("could not be converted: ") + SDL_GetError();
+        } else if (opaque) {
+            opaqueRows.assign(static_cast<size_t>(surface->h), OpaqueRun{0, surface->w});
+        } else {
+            opaqueRows = findOpaqueRows(surface);
+        }
     }
 };
 
@@ -169,6 +176,7 @@ void SdlTextureSource::release(Texture& t) {
     if (t.placeholder || !t.handle) return;
     SDL_DestroyTexture(static_cast<SDL_Texture*>(t.handle));
     t.handle = nullptr;
+    t.opaqueRows = {};
     residentBytes_ -= storedBytes(t);
 }
 
@@ -225,6 +233,7 @@ bool SdlTextureSource::upload(Texture& t, Decoded& decoded) {
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     if (decoded.opaque) markOpaque(tex);
     t.handle = tex;
+    t.opaqueRows = std::move(decoded.opaqueRows);
     residentBytes_ += storedBytes(t);
     peakBytes_ = std::max(peakBytes_, residentBytes_);
     return true;

@@ -1,7 +1,9 @@
-// Frames drawn only where they differ from the frame shown come out byte for byte as whole
-// redraws: random-ish sequences of frames (pictures moving, turning, skewing, fading, flipping,
-// tinted, added, lit additively, coming and going, changing places; rectangles; bursts of
-// particles) drawn into a software surface both ways, at the canvas's own size and stretched.
+// Frames drawn only where they differ from the frame shown, each draw skipping the pixels a later
+// one replaces, come out byte for byte as whole redraws drawn draw by draw: random-ish sequences
+// of frames (pictures moving, turning, skewing, fading, flipping, tinted, added, lit additively,
+// coming and going, changing places; rectangles; bursts of particles) drawn into a software
+// surface both ways, at the canvas's own size and stretched; and a table of pictures laid over
+// others (soft-edged, faded, tinted, scaled, flipped, turned, added), whole and in parts.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,6 +38,8 @@ public:
     explicit Frames(unsigned seed) : random_(seed) {
         for (int i = 0; i < 14; ++i) items_.push_back(randomItem());
     }
+    explicit Frames(std::vector<Item> items) : items_(std::move(items)) {}
+    Item& item(size_t i) { return items_[i]; }
 
     // The next frame: a few things change, now and then something comes, goes or swaps places.
     void next() {
@@ -111,6 +115,8 @@ private:
     Item randomItem() {
         Item it;
         it.picture = pick(1, 3);
+        // Every other gradient soft-edged instead, the random sequence kept.
+        if (it.picture == 1 && ++gradients_ % 2 == 0) it.picture = 4;
         it.at = {real(-40, 680), real(-40, 1136)};
         int kind = pick(0, 9);
         if (kind <= 3) {  // upright: copied 1:1 at the canvas's size, or stretched
@@ -136,6 +142,7 @@ private:
     }
 
     std::mt19937 random_;
+    int gradients_ = 0;
     std::vector<Item> items_;
     std::vector<Point> sparks_;
     Point burstAt_;
@@ -171,6 +178,14 @@ public:
         add({"gradient", {70, 52}, {{6, 4}, {41, 37}}, checks::makeTexture(sdl_, 41, 37, gradient)});
         add({"opaque", {50, 33}, {{0, 0}, {50, 33}}, opaque});
         add({"spark", {9, 9}, {{0, 0}, {9, 9}}, spark});
+        // Solid inside, its edges fading out over a few texels, a notch cut in its middle rows.
+        add({"soft", {40, 30}, {{0, 0}, {40, 30}}, checks::makeTexture(sdl_, 40, 30, [](int x, int y) {
+                 int edge = std::min({x, y, 39 - x, 29 - y});
+                 bool notch = y >= 12 && y < 16 && x >= 18 && x < 24;
+                 return SDL_Color{static_cast<Uint8>(200 - x), static_cast<Uint8>(y * 8), 60,
+                                  static_cast<Uint8>(notch ? 0 : std::min(255, 70 + edge * 60))};
+             })});
+        for (auto& t : pictures_) t->opaqueRows = checks::opaqueRowsOf(static_cast<SDL_Texture*>(t->handle));
     }
     ~Output() {
         for (auto& t : pictures_) SDL_DestroyTexture(static_cast<SDL_Texture*>(t->handle));
@@ -195,6 +210,9 @@ public:
         return -1;
     }
     const Damage& damage() const { return presenter_.lastDamage(); }
+    int64_t pixelsSkipped() const { return renderer_.pixelsSkipped(); }
+    // The next present draws the whole frame.
+    void forget() { presenter_.forget(); }
 
 private:
     void add(Texture t) {
@@ -208,7 +226,7 @@ private:
     SdlRenderer renderer_;
     FramePresenter presenter_;
     std::vector<std::unique_ptr<Texture>> pictures_;
-    const Texture* pointers_[4] = {};
+    const Texture* pointers_[5] = {};
     std::vector<Uint8> inParts_;
 };
 
@@ -234,6 +252,80 @@ TEST(FramePresenter, FramesDrawnWhereTheyDifferEqualWholeRedrawsByteForByte) {
             EXPECT_GT(inParts, 50) << "frames drawn in parts at " << size.width << "x" << size.height;
             EXPECT_GT(still, 5) << "frames with nothing changed";
         }
+    }
+}
+
+// Over a turned opaque backdrop (the rays behind a menu) and a stretched soft picture, one more
+// picture: the pixels under it are skipped exactly when it replaces them, and no pixel comes out
+// otherwise than drawn draw by draw, whole or in parts.
+TEST(FramePresenter, DrawsUnderAPictureThatReplacesThemAreSkippedWithNoPixelChanged) {
+    struct CoverCase {
+        const char* name;
+        Item top;
+        bool replaces;
+    };
+    auto soft = [](float scaleX, float scaleY) {
+        Item it;
+        it.picture = 4;
+        it.at = {320, 540};
+        it.scaleX = scaleX;
+        it.scaleY = scaleY;
+        return it;
+    };
+    auto with = [](Item it, auto change) {
+        change(it);
+        return it;
+    };
+    const CoverCase cases[] = {
+        {"a soft-edged picture at its size", soft(1, 1), true},
+        {"scaled by fractions", soft(2.37f, 1.61f), true},
+        {"flipped both ways and scaled", soft(-1.7f, -1.3f), true},
+        {"part of it", with(soft(2, 2), [](Item& it) { it.part = true; }), true},
+        {"tinted", with(soft(2, 2), [](Item& it) { it.tint = {90, 200, 30}; }), true},
+        {"faded by one level", with(soft(2, 2), [](Item& it) { it.opacity = 254; }), false},
+        {"added", with(soft(2, 2), [](Item& it) { it.blend = BlendMode::Additive; }), false},
+        {"copied unblended, faded", with(soft(2, 2), [](Item& it) {
+             it.blend = BlendMode::None;
+             it.opacity = 120;
+         }), true},
+        {"soft-edged and turned", with(soft(3, 3), [](Item& it) { it.degrees = 33; }), false},
+        {"opaque and turned", with(soft(3, 3), [](Item& it) {
+             it.picture = 2;
+             it.degrees = 33;
+         }), true},
+        {"opaque, turned, faded", with(soft(3, 3), [](Item& it) {
+             it.picture = 2;
+             it.degrees = 33;
+             it.opacity = 200;
+         }), false},
+    };
+    Item rays;
+    rays.picture = 2;
+    rays.at = {320, 548};
+    rays.degrees = 12;
+    rays.scaleX = 18;
+    rays.scaleY = 40;
+    Item under = soft(9, 14);
+    under.at = {300, 560};
+    for (const CoverCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Output out(640, 1096);
+        Frames bare({rays, under});
+        out.forget();
+        ASSERT_EQ(out.presentAndCompare(bare), -1);
+        const int64_t skippedBare = out.pixelsSkipped();
+        Frames frames({rays, under, c.top});
+        out.forget();
+        ASSERT_EQ(out.presentAndCompare(frames), -1) << "drawn whole";
+        const int64_t skippedUnder = out.pixelsSkipped() - 2 * skippedBare;
+        EXPECT_EQ(skippedUnder > 0, c.replaces) << skippedUnder << " pixels under it skipped";
+        // Moved a little: drawn again only around it, clipped to the boxes it damages.
+        frames.item(2).at = frames.item(2).at + Point{3.5f, -2.25f};
+        ASSERT_EQ(out.presentAndCompare(frames), -1) << "drawn in parts";
+        EXPECT_FALSE(out.damage().whole);
+        frames.item(2).at = frames.item(2).at + Point{-90, 0};
+        frames.item(1).degrees = 4;
+        ASSERT_EQ(out.presentAndCompare(frames), -1) << "moved and the picture under it turned";
     }
 }
 
