@@ -46,4 +46,27 @@ void CoverRows::add(int y, int x0, int x1, int label) {
     if (x1 - x0 > narrowest->x1 - narrowest->x0) *narrowest = {x0, x1, label};
 }
 
+int CoverRows::uncovered(int y, int x0, int x1, int label, Part* parts) const {
+    Span found[kSpansPerRow];
+    int n = 0;
+    // Label 0 is the frame's last draw (and -1 a draw outside the passes): nothing covers it.
+    if (label > 0 && y >= 0 && static_cast<size_t>(y) < counts_.size()) {
+        const Span* row = &spans_[static_cast<size_t>(y) * kSpansPerRow];
+        for (int i = 0; i < counts_[static_cast<size_t>(y)]; ++i) {
+            const Span& s = row[i];
+            if (s.label >= label || s.x1 <= x0 || s.x0 >= x1) continue;
+            int at = n++;
+            for (; at > 0 && found[at - 1].x0 > s.x0; --at) found[at] = found[at - 1];
+            found[at] = s;
+        }
+    }
+    int count = 0, from = x0;
+    for (int i = 0; i < n && from < x1; ++i) {
+        if (found[i].x0 > from) parts[count++] = {from, found[i].x0};
+        from = std::max(from, found[i].x1);
+    }
+    if (from < x1) parts[count++] = {from, x1};
+    return count;
+}
+
 }  // namespace engine::sdl

@@ -26,10 +26,13 @@ public:
     // order, each no smaller than the last; when a row is full the narrowest span gives way to a
     // wider one (less is skipped, never more).
     void add(int y, int x0, int x1, int label);
-    // Calls put(xs, xe), left to right, for the parts of [x0, x1) on row y that no span of a
-    // smaller label covers; returns how many pixels it left out.
-    template <class Put>
-    int forUncovered(int y, int x0, int x1, int label, Put&& put) const;
+    struct Part {
+        int x0, x1;
+    };
+    static constexpr int kMaxParts = kSpansPerRow + 1;
+    // The parts of [x0, x1) on row y that no span of a smaller label covers, left to right, into
+    // parts (kMaxParts of them); returns how many.
+    int uncovered(int y, int x0, int x1, int label, Part* parts) const;
 
 private:
     struct Span {
@@ -38,35 +41,5 @@ private:
     std::vector<Span> spans_;  // kSpansPerRow to a row
     std::vector<uint8_t> counts_;
 };
-
-template <class Put>
-int CoverRows::forUncovered(int y, int x0, int x1, int label, Put&& put) const {
-    Span found[kSpansPerRow];
-    int n = 0;
-    // Label 0 is the frame's last draw (and -1 a draw outside the passes): nothing covers it.
-    if (label > 0 && y >= 0 && static_cast<size_t>(y) < counts_.size()) {
-        const Span* row = &spans_[static_cast<size_t>(y) * kSpansPerRow];
-        for (int i = 0; i < counts_[static_cast<size_t>(y)]; ++i) {
-            const Span& s = row[i];
-            if (s.label >= label || s.x1 <= x0 || s.x0 >= x1) continue;
-            int at = n++;
-            for (; at > 0 && found[at - 1].x0 > s.x0; --at) found[at] = found[at - 1];
-            found[at] = s;
-        }
-    }
-    int from = x0, drawn = 0;
-    for (int i = 0; i < n && from < x1; ++i) {
-        if (found[i].x0 > from) {
-            put(from, found[i].x0);
-            drawn += found[i].x0 - from;
-        }
-        if (found[i].x1 > from) from = found[i].x1;
-    }
-    if (from < x1) {
-        put(from, x1);
-        drawn += x1 - from;
-    }
-    return x1 - x0 - drawn;
-}
 
 }  // namespace engine::sdl

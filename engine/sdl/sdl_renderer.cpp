@@ -377,6 +377,7 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
     // A plain copy of whole rows of texels, one after another: copied a row at a time.
     const bool rowCopy = pm.mode == SDL_BLENDMODE_NONE && pm.modulation() == Modulation::None && src.w == dst.w && !flipX;
     const Replaces replaces = pass_ == Pass::Cover ? replacedBy(pm, *draw.texture) : Replaces::None;
+    CoverRows::Part parts[CoverRows::kMaxParts];
     int32_t posY = startY + row0 * dirY;
     for (int y = row0; y < row1 && col0 < col1; ++y, posY += dirY) {
         const int texRow = src.y + (posY >> 16);
@@ -395,11 +396,14 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
         }
         auto* row = reinterpret_cast<const Uint32*>(texels + texRow * texPitch) + src.x;
         auto* out = reinterpret_cast<Uint32*>(dstBase + y * target_->pitch) + dst.x;
-        pixelsSkipped_ += cover_.forUncovered(dst.y + y, dst.x + col0, dst.x + col1, label_, [&](int xs, int xe) {
-            const int c0 = xs - dst.x, c1 = xe - dst.x;
+        const int count = cover_.uncovered(dst.y + y, dst.x + col0, dst.x + col1, label_, parts);
+        int drawn = 0;
+        for (int k = 0; k < count; ++k) {
+            const int c0 = parts[k].x0 - dst.x, c1 = parts[k].x1 - dst.x;
+            drawn += c1 - c0;
             if (rowCopy) {
                 std::memcpy(out + c0, row + c0, static_cast<size_t>(c1 - c0) * sizeof(Uint32));
-                return;
+                continue;
             }
             int32_t posX = startX + c0 * dirX;
             putRow(
@@ -410,7 +414,8 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
                     return s;
                 },
                 rounding);
-        });
+        }
+        pixelsSkipped_ += col1 - col0 - drawn;
     }
     SDL_UnlockTexture(tex);
     if (pass_ != Pass::Cover) lastCall_ = DrawCall::Scaled;
@@ -487,6 +492,7 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
     }
     auto* dstBase = static_cast<Uint8*>(target_->pixels);
     MappedRun runs[kTileRows];
+    CoverRows::Part parts[CoverRows::kMaxParts];
     for (int band = y0; band < y1; band += kTileRows) {
         const int rows = std::min(kTileRows, y1 - band);
         int bandLeft = target_->w, bandRight = 0;
@@ -525,34 +531,41 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
         for (int tileX = bandLeft; tileX < bandRight; tileX += kTileCols)
             for (int i = 0; i < rows; ++i) {
                 const MappedRun& run = runs[i];
-                int tileXs = std::max(run.xs, tileX), tileXe = std::min(run.xe, tileX + kTileCols);
+                const int tileXs = std::max(run.xs, tileX), tileXe = std::min(run.xe, tileX + kTileCols);
                 if (tileXe <= tileXs) continue;
                 auto* dst = reinterpret_cast<Uint32*>(dstBase + (band + i) * target_->pitch);
-                pixelsSkipped_ += cover_.forUncovered(band + i, tileXs, tileXe, label_, [&](int xs, int xe) {
-                int64_t u = run.u + stepU * xs, v = run.v + stepV * xs;
-                // Texel positions run straight along a row: when both ends are inside the stored
-                // pixels, every texel between is too.
-                int64_t uEnd = u + stepU * (xe - 1 - xs), vEnd = v + stepV * (xe - 1 - xs);
-                bool inside = (std::min(u, uEnd) >> 32) >= iu0 && (std::max(u, uEnd) >> 32) <= iu1 &&
-                              (std::min(v, vEnd) >> 32) >= iv0 && (std::max(v, vEnd) >> 32) <= iv1;
-                if (inside) {
-                    putRow(dst, xs, xe, pm, [&](int) __attribute__((always_inline)) {
-                        auto t = reinterpret_cast<const Uint32*>(srcBase + (v >> 32) * texPitch)[u >> 32];
-                        u += stepU;
-                        v += stepV;
-                        return t;
-                    });
-                } else {
-                    // Rounding put an end a texel outside: the nearest edge texel instead.
-                    putRow(dst, xs, xe, pm, [&](int) __attribute__((always_inline)) {
-                        int iu = static_cast<int>(std::clamp<int64_t>(u >> 32, iu0, iu1));
-                        int iv = static_cast<int>(std::clamp<int64_t>(v >> 32, iv0, iv1));
-                        u += stepU;
-                        v += stepV;
-                        return reinterpret_cast<const Uint32*>(srcBase + iv * texPitch)[iu];
-                    });
+                const int count = cover_.uncovered(band + i, tileXs, tileXe, label_, parts);
+                int drawn = 0;
+                for (int k = 0; k < count; ++k) {
+                    const int xs = parts[k].x0, xe = parts[k].x1;
+                    drawn += xe - xs;
+                    int64_t u = run.u + stepU * xs, v = run.v + stepV * xs;
+                    // Texel positions run straight along a row: when both ends are inside the
+                    // stored pixels, every texel between is too.
+                    int64_t uEnd = u + stepU * (xe - 1 - xs), vEnd = v + stepV * (xe - 1 - xs);
+                    bool inside = (std::min(u, uEnd) >> 32) >= iu0 && (std::max(u, uEnd) >> 32) <= iu1 &&
+                                  (std::min(v, vEnd) >> 32) >= iv0 && (std::max(v, vEnd) >> 32) <= iv1;
+                    if (inside) {
+                        putRow(
+                            dst, xs, xe, pm, [&](int) __attribute__((always_inline)) {
+                                auto t = reinterpret_cast<const Uint32*>(srcBase + (v >> 32) * texPitch)[u >> 32];
+                                u += stepU;
+                                v += stepV;
+                                return t;
+                            });
+                    } else {
+                        // Rounding put an end a texel outside: the nearest edge texel instead.
+                        putRow(
+                            dst, xs, xe, pm, [&](int) __attribute__((always_inline)) {
+                                int iu = static_cast<int>(std::clamp<int64_t>(u >> 32, iu0, iu1));
+                                int iv = static_cast<int>(std::clamp<int64_t>(v >> 32, iv0, iv1));
+                                u += stepU;
+                                v += stepV;
+                                return reinterpret_cast<const Uint32*>(srcBase + iv * texPitch)[iu];
+                            });
+                    }
                 }
-                });
+                pixelsSkipped_ += tileXe - tileXs - drawn;
             }
     }
     SDL_UnlockTexture(tex);
