@@ -30,7 +30,11 @@ bool FramePresenter::present() {
     if (damage_.none()) return false;
 
     if (damage_.whole) {
-        renderer_.beginFrame();
+        if (inParts) {
+            renderer_.beginOutput();
+        } else {
+            renderer_.beginFrame();
+        }
         draw(nullptr, inParts);
         SDL_RenderPresent(renderer_.sdl());
     } else {
@@ -44,7 +48,7 @@ bool FramePresenter::present() {
 }
 
 void FramePresenter::draw(const PixelBox* area, bool inParts) {
-    // A surface we write ourselves: no pixel is drawn that a later draw replaces.
+    // A surface we write ourselves: no pixel is drawn (nor cleared) that a later draw replaces.
     if (inParts) {
         renderer_.beginCoverPass();
         frame_.replayLastFirst(renderer_, area);
@@ -61,7 +65,7 @@ void FramePresenter::draw(const PixelBox* area, bool inParts) {
 void FramePresenter::presentAreas() {
     for (int i = 0; i < damage_.count; ++i) {
         const PixelBox& b = damage_.boxes[i];
-        renderer_.beginArea(b);
+        renderer_.clipTo(b);
         draw(&b, true);
         rects_[i] = {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
     }

@@ -195,11 +195,19 @@ void SdlRenderer::beginFrame(Color4 clear) {
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::beginArea(const PixelBox& area, Color4 clear) {
+void SdlRenderer::clipTo(const PixelBox& area) {
     PixelBox b = area.intersected({0, 0, outW_, outH_});
     clip_ = {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
-    // SDL's clear ignores the clip: the area is filled instead, with the same colour.
     SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+void SdlRenderer::beginArea(const PixelBox& area, Color4 clear) {
+    clipTo(area);
+    fillClip(clear);
+}
+
+void SdlRenderer::fillClip(Color4 clear) {
+    // SDL's clear ignores the clip: the area is filled instead, with the same colour.
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderFillRect(renderer_, &clip_);
@@ -216,7 +224,20 @@ void SdlRenderer::beginCoverPass() {
     cover_.clear(outH_, clip_.y, clip_.y + clip_.h);
 }
 
-void SdlRenderer::beginCoveredDraws() { pass_ = Pass::Covered; }
+void SdlRenderer::beginCoveredDraws(Color4 clear) {
+    pass_ = Pass::Covered;
+    if (!isWritableTarget(target_)) return fillClip(clear);
+    SDL_RenderFlush(renderer_);
+    // The colour SDL's clear and fill put, in the target's format; below every draw of the frame.
+    const Uint32 colour = SDL_MapRGBA(target_->format, clear.r, clear.g, clear.b, clear.a);
+    CoverRows::Part parts[CoverRows::kMaxParts];
+    const int x1 = std::min(target_->w, clip_.x + clip_.w), y1 = std::min(target_->h, clip_.y + clip_.h);
+    for (int y = std::max(0, clip_.y); y < y1; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
+        const int count = cover_.uncovered(y, std::max(0, clip_.x), x1, draws_, parts);
+        for (int k = 0; k < count; ++k) std::fill(row + parts[k].x0, row + parts[k].x1, colour);
+    }
+}
 
 void SdlRenderer::endCoveredDraws() { pass_ = Pass::Plain; }
 

@@ -51,9 +51,11 @@ public:
     void beginOutput();
     // beginOutput, then clears the whole output.
     void beginFrame(Color4 clear = {0, 0, 0, 255});
-    // After beginOutput: clears only this part of the output and draws only there, until the next
-    // beginArea or beginOutput. Every path honours it, and no pixel inside it comes out otherwise
-    // than a whole redraw would draw it.
+    // After beginOutput: draws only in this part of the output, until the next clipTo, beginArea
+    // or beginOutput. Every path honours it, and no pixel inside it comes out otherwise than a
+    // whole redraw would draw it.
+    void clipTo(const PixelBox& area);
+    // clipTo, then clears the area.
     void beginArea(const PixelBox& area, Color4 clear = {0, 0, 0, 255});
     // Where canvas points land since the last beginOutput.
     OutputMapping outputMapping() const { return {toPixels_, outW_, outH_}; }
@@ -69,8 +71,10 @@ public:
     // draws given last first, each only noting the pixels it will replace whatever lies under
     // them, then the same draws first to last, each skipping the pixels a later one replaces.
     // Only the pixels we write ourselves are noted or skipped; SDL's draw everything.
+    // The pass between clears what it is to draw in (the output, or clipTo's area) but what the
+    // frame's draws replace.
     void beginCoverPass();
-    void beginCoveredDraws();
+    void beginCoveredDraws(Color4 clear = {0, 0, 0, 255});
     void endCoveredDraws();
     // Pixels left out so far because a later draw replaced them.
     int64_t pixelsSkipped() const { return pixelsSkipped_; }
@@ -98,6 +102,8 @@ private:
     void drawGeometry(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r, Size pixels,
                       const TextureDraw& draw);
     bool drawMapped(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r, const TextureDraw& draw);
+    // Fills the pixels drawn (the output, or clipTo's area) as SDL's clear does.
+    void fillClip(Color4 clear);
     // The draw's number from the frame's end in the passes (-1 outside them).
     int takeLabel();
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/core/texture.h"
@@ -151,8 +152,9 @@ private:
 // A surface of the given size with a software renderer, and pictures of its own.
 class Output {
 public:
-    Output(int w, int h)
-        : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kTextureFormat)),
+    // format: the pictures' own, or a window's (no alpha).
+    Output(int w, int h, Uint32 format = kTextureFormat)
+        : surface_(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format)),
           sdl_(SDL_CreateSoftwareRenderer(surface_)),
           renderer_(sdl_),
           presenter_(renderer_) {
@@ -257,7 +259,8 @@ TEST(FramePresenter, FramesDrawnWhereTheyDifferEqualWholeRedrawsByteForByte) {
 
 // Over a turned opaque backdrop (the rays behind a menu) and a stretched soft picture, one more
 // picture: the pixels under it are skipped exactly when it replaces them, and no pixel comes out
-// otherwise than drawn draw by draw, whole or in parts.
+// otherwise than drawn draw by draw (and cleared by SDL first), whole or in parts, into the
+// pictures' format and a window's.
 TEST(FramePresenter, DrawsUnderAPictureThatReplacesThemAreSkippedWithNoPixelChanged) {
     struct CoverCase {
         const char* name;
@@ -307,26 +310,27 @@ TEST(FramePresenter, DrawsUnderAPictureThatReplacesThemAreSkippedWithNoPixelChan
     rays.scaleY = 40;
     Item under = soft(9, 14);
     under.at = {300, 560};
-    for (const CoverCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        Output out(640, 1096);
-        Frames bare({rays, under});
-        out.forget();
-        ASSERT_EQ(out.presentAndCompare(bare), -1);
-        const int64_t skippedBare = out.pixelsSkipped();
-        Frames frames({rays, under, c.top});
-        out.forget();
-        ASSERT_EQ(out.presentAndCompare(frames), -1) << "drawn whole";
-        const int64_t skippedUnder = out.pixelsSkipped() - 2 * skippedBare;
-        EXPECT_EQ(skippedUnder > 0, c.replaces) << skippedUnder << " pixels under it skipped";
-        // Moved a little: drawn again only around it, clipped to the boxes it damages.
-        frames.item(2).at = frames.item(2).at + Point{3.5f, -2.25f};
-        ASSERT_EQ(out.presentAndCompare(frames), -1) << "drawn in parts";
-        EXPECT_FALSE(out.damage().whole);
-        frames.item(2).at = frames.item(2).at + Point{-90, 0};
-        frames.item(1).degrees = 4;
-        ASSERT_EQ(out.presentAndCompare(frames), -1) << "moved and the picture under it turned";
-    }
+    for (Uint32 format : {kTextureFormat, Uint32{SDL_PIXELFORMAT_RGB888}})
+        for (const CoverCase& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " into " + SDL_GetPixelFormatName(format));
+            Output out(640, 1096, format);
+            Frames bare({rays, under});
+            out.forget();
+            ASSERT_EQ(out.presentAndCompare(bare), -1);
+            const int64_t skippedBare = out.pixelsSkipped();
+            Frames frames({rays, under, c.top});
+            out.forget();
+            ASSERT_EQ(out.presentAndCompare(frames), -1) << "drawn whole";
+            const int64_t skippedUnder = out.pixelsSkipped() - 2 * skippedBare;
+            EXPECT_EQ(skippedUnder > 0, c.replaces) << skippedUnder << " pixels under it skipped";
+            // Moved a little: drawn again only around it, clipped to the boxes it damages.
+            frames.item(2).at = frames.item(2).at + Point{3.5f, -2.25f};
+            ASSERT_EQ(out.presentAndCompare(frames), -1) << "drawn in parts";
+            EXPECT_FALSE(out.damage().whole);
+            frames.item(2).at = frames.item(2).at + Point{-90, 0};
+            frames.item(1).degrees = 4;
+            ASSERT_EQ(out.presentAndCompare(frames), -1) << "moved and the picture under it turned";
+        }
 }
 
 }  // namespace
