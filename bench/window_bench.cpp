@@ -5,7 +5,9 @@
 //     and still / bare (goal <= 1.5).
 //   busiest: CPU per presented frame of every screen's first seconds; the five costliest against
 //     the bare loop's CPU per frame (goal <= 3); and how much of the window a frame drew and
-//     presented on average (a frame is drawn only where it changed, on SDL's software renderer).
+//     presented on average (a frame is drawn only where it changed, on SDL's software renderer),
+//     and how many pixels of its draws were skipped for each pixel presented (a later draw
+//     replaced them).
 //   pictures: decoded picture memory at its peak over a tour of every section, with the game's
 //     own fades and pushes (peak_texture_mib), and the largest single screen's (largest_screen_mib).
 // usage: window_bench [--window WxH] [--seconds S] [--pictures]
@@ -53,11 +55,13 @@ struct Cost {
     double cpuSec = 0, wallSec = 0;
     int64_t frames = 0;  // presented
     int64_t pixels = 0;  // presented: a frame drawn only where it changed counts those
+    int64_t skipped = 0;  // pixels of draws left out: a later draw replaced them
     Cost& operator+=(const Cost& o) {
         cpuSec += o.cpuSec;
         wallSec += o.wallSec;
         frames += o.frames;
         pixels += o.pixels;
+        skipped += o.skipped;
         return *this;
     }
     double share() const { return wallSec > 0 ? cpuSec / wallSec : 0; }
@@ -66,6 +70,7 @@ struct Cost {
     double drawnShare(double windowPixels) const {
         return frames > 0 ? static_cast<double>(pixels) / (static_cast<double>(frames) * windowPixels) : 0;
     }
+    double skippedShare() const { return pixels > 0 ? static_cast<double>(skipped) / static_cast<double>(pixels) : 0; }
 };
 
 // What a plain SDL program does at 60 Hz: take the events, clear, present; paced by the clock
@@ -114,7 +119,7 @@ Cost plainProgramLoop(int width, int height, double seconds, std::string& render
 // The game's own window loop for that long.
 Cost gameLoop(sdl::Runtime& runtime, double seconds) {
     Cost c;
-    int64_t presented = runtime.framesPresented(), pixels = runtime.pixelsPresented();
+    int64_t presented = runtime.framesPresented(), pixels = runtime.pixelsPresented(), skipped = runtime.pixelsSkipped();
     double cpu0 = cpuNow(), wall0 = wallNow();
     runtime.beginWindowLoop();
     while (!runtime.isFinished()) {
@@ -127,6 +132,7 @@ Cost gameLoop(sdl::Runtime& runtime, double seconds) {
     c.wallSec = wallNow() - wall0;
     c.frames = runtime.framesPresented() - presented;
     c.pixels = runtime.pixelsPresented() - pixels;
+    c.skipped = runtime.pixelsSkipped() - skipped;
     return c;
 }
 
@@ -326,9 +332,10 @@ int main(int argc, char** argv) {
                     bareAll.msPerFrame(), plain.msPerFrame(), plainName.c_str());
         for (size_t i = 0; i < rows.size(); ++i) {
             const Cost& g = rows[i].game;
-            std::printf("%s %-24s cpu %5.3f %7.3f ms/frame %4lld frames drawn %3.0f%%  x%.2f of bare%s  x%.2f of plain\n",
+            std::printf("%s %-24s cpu %5.3f %7.3f ms/frame %4lld frames drawn %3.0f%% skipped %3.0f%%  x%.2f of bare%s  x%.2f of plain\n",
                         i < 5 ? "busiest" : "       ", rows[i].name.c_str(), g.share(), g.msPerFrame(),
-                        static_cast<long long>(g.frames), g.drawnShare(windowPixels) * 100, g.msPerFrame() / bareAll.msPerFrame(),
+                        static_cast<long long>(g.frames), g.drawnShare(windowPixels) * 100, g.skippedShare() * 100,
+                        g.msPerFrame() / bareAll.msPerFrame(),
                         i < 5 ? " (goal <= 3)" : "", plain.frames > 0 ? g.msPerFrame() / plain.msPerFrame() : 0);
         }
     }

@@ -352,6 +352,8 @@ void Runtime::presentIfChanged() {
 
 int64_t Runtime::pixelsPresented() const { return presenter_->pixelsPresented(); }
 
+int64_t Runtime::pixelsSkipped() const { return renderer_->pixelsSkipped(); }
+
 double Runtime::secondsUntilNextStep() const {
     // The host's card counts down on screen; otherwise the director, the script, snaps and the end.
     double due = desktopHost_->isCardShown() ? 0 : director_->secondsUntilDue();

@@ -88,6 +88,8 @@ public:
     int64_t framesPresented() const { return presented_; }
     // Output pixels presented so far (a frame drawn only where it changed counts those alone).
     int64_t pixelsPresented() const;
+    // Pixels of draws left out so far because a later draw replaced them.
+    int64_t pixelsSkipped() const;
     SdlTextureSource& textures() { return *textures_; }
     // One step of time, as the loops take it (scripts, snaps and the end included).
     void stepFrame() { advance(); }
