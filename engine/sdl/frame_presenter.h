@@ -1,7 +1,8 @@
 #pragma once
 // Draws recorded frames into a renderer's output and presents them. An output that keeps its
 // pixels (SDL's software renderer in the window's own surface, or in a surface of ours) is drawn
-// and presented only where the frame differs from the one it shows; any other (a GPU's, a
+// and presented only where the frame differs from the one it shows, and there no pixel is drawn
+// (or cleared) that a later draw of the frame replaces; any other (a GPU's, a
 // browser's: their back buffers are not kept) is drawn and presented whole, and only when the
 // frame differs at all.
 #include <SDL.h>
