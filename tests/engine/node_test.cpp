@@ -7,6 +7,7 @@
 #include "engine/core/renderer.h"
 #include "engine/core/sprite.h"
 #include "engine/headless/harness.h"
+#include "tests/support/scratch_folder.h"
 
 using namespace engine;
 
@@ -149,7 +150,8 @@ TEST(ProgressBar, GrowsFromTheLeftEdgeWithMidpointAtZero) {
 
 TEST(Assets, PictureSizesComeFromFileHeaders) {
     // A 3 x 2 PNG header is enough; the reader never decodes pixels.
-    std::string path = ::testing::TempDir() + "/tiny.png";
+    test_support::ScratchFolder folder("node_test");
+    std::string path = (folder.path() / "tiny.png").string();
     const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                                  0, 0, 0, 3, 0, 0, 0, 2, 8, 6, 0, 0, 0};
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -159,7 +161,7 @@ TEST(Assets, PictureSizesComeFromFileHeaders) {
     ASSERT_TRUE(readImageSize(path, s));
     EXPECT_EQ(s, (Size{3, 2}));
     EXPECT_FALSE(readImageSize(path + ".none", s));
-    AssetLocator locator(::testing::TempDir());
+    AssetLocator locator(folder.path().string());
     EXPECT_EQ(locator.resolve("tiny"), path);  // the ending is found
     EXPECT_FALSE(locator.resolve("nothing.png"));
 }
@@ -172,8 +174,8 @@ void writeFile(const std::string& path, const std::string& bytes) {
 
 TEST(Assets, ALanguagesCopiesComeFirstAndItsCodeIsReadFromALocale) {
     namespace fs = std::filesystem;
-    fs::path root = fs::path(::testing::TempDir()) / "language_root";
-    fs::remove_all(root);
+    test_support::ScratchFolder folder("node_test");
+    const fs::path& root = folder.path();
     fs::create_directories(root / "lang/es/miniGame");
     fs::create_directories(root / "miniGame");
     for (const char* file : {"words.png", "plain.png", "miniGame/go.png", "lang/es/words.png", "lang/es/miniGame/go.png"})
@@ -188,7 +190,6 @@ TEST(Assets, ALanguagesCopiesComeFirstAndItsCodeIsReadFromALocale) {
         {"es", "es"}, {"es_ES.UTF-8", "es"}, {"ES-mx", "es"}, {"es:en", "es"}, {"de", ""},
         {"en_US.UTF-8", ""}, {"C", ""}, {"POSIX", ""}, {"", ""}, {"../es", ""}};
     for (auto [locale, code] : asked) EXPECT_EQ(chooseLanguage(root.string(), locale), code) << locale;
-    fs::remove_all(root);
 }
 
 TEST(Assets, DamagedPictureHeadersGiveNoSize) {
@@ -205,7 +206,8 @@ TEST(Assets, DamagedPictureHeadersGiveNoSize) {
         {"JPEG with a segment length below 2", std::string("\xff\xd8\xff\xe0\0\0", 6) + std::string(20, '\0')},
         {"JPEG of zero height", std::string("\xff\xd8\xff\xc0\0\x11\x08\0\0\0\x10", 11) + std::string(20, '\0')},
     };
-    std::string path = ::testing::TempDir() + "/damaged.png";
+    test_support::ScratchFolder folder("node_test");
+    std::string path = (folder.path() / "damaged.png").string();
     for (const Case& c : cases) {
         writeFile(path, c.bytes);
         Size s;
@@ -214,7 +216,8 @@ TEST(Assets, DamagedPictureHeadersGiveNoSize) {
 }
 
 TEST(Assets, HeadlessPicturesTakeTheirTrimFromTheIndexOfTheirOwnRoot) {
-    const std::string base = ::testing::TempDir() + "/two_roots";
+    test_support::ScratchFolder folder("node_test");
+    const std::string base = folder.path().string();
     const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
                                  0, 0, 0, 4, 0, 0, 0, 2, 8, 6, 0, 0, 0};
     for (const char* root : {"a", "b"}) {
@@ -236,8 +239,8 @@ TEST(Assets, HeadlessPicturesTakeTheirTrimFromTheIndexOfTheirOwnRoot) {
 }
 
 TEST(Assets, IndexRowsThatDoNotFitTheirPictureAreIgnored) {
-    std::string root = ::testing::TempDir() + "/index_root";
-    std::filesystem::create_directories(root);
+    test_support::ScratchFolder folder("node_test");
+    std::string root = folder.path().string();
     writeFile(root + "/index.tsv",
               "good.png\t640\t1096\t10\t20\t100\t50\n"
               "outside.png\t640\t1096\t600\t20\t100\t50\n"

@@ -3,12 +3,12 @@
 // holds them, and sounds are ready before their first play.
 #include <SDL.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "engine/core/action.h"
 #include "engine/core/sprite.h"
@@ -17,6 +17,7 @@
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/sdl_textures.h"
+#include "tests/support/scratch_folder.h"
 
 using namespace engine;
 
@@ -26,18 +27,34 @@ double wallNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-// A small offscreen window on SDL's software renderer.
-automation::RunOptions windowOptions() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    automation::RunOptions options;
-    options.mute = true;
-    options.ads = automation::AdsMode::None;
-    options.assetsDir = ATELIER_ASSET_ROOT;
-    options.storePath = "/tmp/atelier_runtime_test_" + std::to_string(getpid()) + ".db";
-    options.window = automation::WindowSize{320, 548};
-    return options;
-}
+// A small offscreen window on SDL's software renderer, its store in a folder of the test's own.
+class WindowLoop : public testing::Test {
+protected:
+    WindowLoop() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        automation::RunOptions options;
+        options.mute = true;
+        options.ads = automation::AdsMode::None;
+        options.assetsDir = ATELIER_ASSET_ROOT;
+        options.storePath = (folder_.path() / "settings.db").string();
+        options.window = automation::WindowSize{320, 548};
+        runtime_ = std::make_unique<sdl::Runtime>(options);
+    }
+
+    // The window open at 60 frames a second, with a scene of one picture at the canvas's centre.
+    Sprite* start(std::unique_ptr<Scene>& scene) {
+        EXPECT_EQ(runtime_->start(), 0);
+        runtime_->setFrameInterval(1.0 / 60);
+        scene = std::make_unique<Scene>();
+        Sprite* picture = scene->addChild(Sprite::create("sl_shoes.png"));
+        picture->setPosition({320, 548});
+        return picture;
+    }
+
+    test_support::ScratchFolder folder_{"runtime_test"};
+    std::unique_ptr<sdl::Runtime> runtime_;  // gone before its folder
+};
 
 // Runs the window loop for that long; returns the passes it took.
 int runWindowFor(sdl::Runtime& runtime, double seconds) {
@@ -49,62 +66,48 @@ int runWindowFor(sdl::Runtime& runtime, double seconds) {
     return passes;
 }
 
-TEST(WindowLoop, AStillScreenPresentsNothingAndItsClockKeepsTime) {
-    automation::RunOptions options = windowOptions();
-    {
-        sdl::Runtime runtime(options);
-        ASSERT_EQ(runtime.start(), 0);
-        runtime.setFrameInterval(1.0 / 60);
-        // Half a second of movement, then nothing but a schedule every quarter second.
-        auto scene = std::make_unique<Scene>();
-        Sprite* picture = scene->addChild(Sprite::create("sl_shoes.png"));
-        picture->setPosition({320, 548});
-        picture->runAction(moveBy(0.5f, {100, 0}));
-        int calls = 0;
-        scene->schedule([&] { ++calls; }, 0.25f);
-        runtime.director().runWithScene(std::move(scene));
+TEST_F(WindowLoop, AStillScreenPresentsNothingAndItsClockKeepsTime) {
+    sdl::Runtime& runtime = *runtime_;
+    std::unique_ptr<Scene> scene;
+    // Half a second of movement, then nothing but a schedule every quarter second.
+    start(scene)->runAction(moveBy(0.5f, {100, 0}));
+    int calls = 0;
+    scene->schedule([&] { ++calls; }, 0.25f);
+    runtime.director().runWithScene(std::move(scene));
 
-        constexpr double kSeconds = 2;
-        runWindowFor(runtime, kSeconds);
+    constexpr double kSeconds = 2;
+    runWindowFor(runtime, kSeconds);
 
-        int64_t stepped = runtime.framesStepped(), presented = runtime.framesPresented();
-        // Time follows the clock through the still part (a loaded machine may drop a little while
-        // it moves); the schedule ran on that time.
-        EXPECT_GE(stepped, 0.7 * kSeconds * 60);
-        EXPECT_LE(stepped, kSeconds * 60 + 2);
-        EXPECT_EQ(calls, static_cast<int>(stepped / 15));
-        // Frames were drawn while the picture moved, and not after.
-        EXPECT_GE(presented, 10);
-        EXPECT_LE(presented, 0.5 * 60 + 5) << "of " << stepped << " stepped";
-    }
-    std::filesystem::remove(options.storePath);
+    int64_t stepped = runtime.framesStepped(), presented = runtime.framesPresented();
+    // Time follows the clock through the still part (a loaded machine may drop a little while
+    // it moves); the schedule ran on that time.
+    EXPECT_GE(stepped, 0.7 * kSeconds * 60);
+    EXPECT_LE(stepped, kSeconds * 60 + 2);
+    EXPECT_EQ(calls, static_cast<int>(stepped / 15));
+    // Frames were drawn while the picture moved, and not after.
+    EXPECT_GE(presented, 10);
+    EXPECT_LE(presented, 0.5 * 60 + 5) << "of " << stepped << " stepped";
 }
 
-TEST(WindowLoop, ALongWaitRestsTheLoopAndTheCallAfterItComesAtItsGameTime) {
-    automation::RunOptions options = windowOptions();
-    {
-        sdl::Runtime runtime(options);
-        ASSERT_EQ(runtime.start(), 0);
-        runtime.setFrameInterval(1.0 / 60);
-        auto scene = std::make_unique<Scene>();
-        scene->addChild(Sprite::create("sl_shoes.png"))->setPosition({320, 548});
-        constexpr float kWaitSec = 1.5f;
-        double calledAt = -1;
-        int64_t presentedBefore = -1;
-        Director& director = runtime.director();
-        scene->runAction(seq(delay(kWaitSec), call([&] {
-                                 calledAt = director.time();
-                                 presentedBefore = runtime.framesPresented();
-                             })));
-        director.runWithScene(std::move(scene));
+TEST_F(WindowLoop, ALongWaitRestsTheLoopAndTheCallAfterItComesAtItsGameTime) {
+    sdl::Runtime& runtime = *runtime_;
+    std::unique_ptr<Scene> scene;
+    start(scene);
+    constexpr float kWaitSec = 1.5f;
+    double calledAt = -1;
+    int64_t presentedBefore = -1;
+    Director& director = runtime.director();
+    scene->runAction(seq(delay(kWaitSec), call([&] {
+                             calledAt = director.time();
+                             presentedBefore = runtime.framesPresented();
+                         })));
+    director.runWithScene(std::move(scene));
 
-        const int passes = runWindowFor(runtime, kWaitSec + 0.5);
-        EXPECT_NEAR(calledAt, kWaitSec, 1e-4) << "in the very step its time is reached";
-        EXPECT_LE(presentedBefore, 2) << "nothing on screen changed while it waited";
-        EXPECT_LE(passes, 12) << "the loop slept through the wait rather than passing every frame";
-        EXPECT_GE(runtime.framesStepped(), 0.7 * (kWaitSec + 0.5) * 60) << "and its time was still stepped";
-    }
-    std::filesystem::remove(options.storePath);
+    const int passes = runWindowFor(runtime, kWaitSec + 0.5);
+    EXPECT_NEAR(calledAt, kWaitSec, 1e-4) << "in the very step its time is reached";
+    EXPECT_LE(presentedBefore, 2) << "nothing on screen changed while it waited";
+    EXPECT_LE(passes, 12) << "the loop slept through the wait rather than passing every frame";
+    EXPECT_GE(runtime.framesStepped(), 0.7 * (kWaitSec + 0.5) * 60) << "and its time was still stepped";
 }
 
 // A software target at half the canvas's size and the director around it, with real pictures
