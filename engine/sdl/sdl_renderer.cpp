@@ -101,6 +101,8 @@ constexpr int kTileRows = 32, kTileCols = 128;
 struct MappedRun {
     int xs, xe;
     int64_t u, v;
+    int parts;  // of [xs, xe) that no later draw covers
+    CoverRows::Part part[CoverRows::kMaxParts];
 };
 
 // Which pixels of a draw land as they are, whatever lies under them.
@@ -513,7 +515,6 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
     }
     auto* dstBase = static_cast<Uint8*>(target_->pixels);
     MappedRun runs[kTileRows];
-    CoverRows::Part parts[CoverRows::kMaxParts];
     for (int band = y0; band < y1; band += kTileRows) {
         const int rows = std::min(kTileRows, y1 - band);
         int bandLeft = target_->w, bandRight = 0;
@@ -549,17 +550,19 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
                 for (int i = 0; i < rows; ++i) cover_.add(band + i, runs[i].xs, runs[i].xe, label_);
             continue;
         }
+        for (int i = 0; i < rows; ++i) {
+            MappedRun& run = runs[i];
+            run.parts = run.xe > run.xs ? cover_.uncovered(band + i, run.xs, run.xe, label_, run.part) : 0;
+            pixelsSkipped_ += run.xe - run.xs;
+            for (int k = 0; k < run.parts; ++k) pixelsSkipped_ -= run.part[k].x1 - run.part[k].x0;
+        }
         for (int tileX = bandLeft; tileX < bandRight; tileX += kTileCols)
             for (int i = 0; i < rows; ++i) {
                 const MappedRun& run = runs[i];
-                const int tileXs = std::max(run.xs, tileX), tileXe = std::min(run.xe, tileX + kTileCols);
-                if (tileXe <= tileXs) continue;
                 auto* dst = reinterpret_cast<Uint32*>(dstBase + (band + i) * target_->pitch);
-                const int count = cover_.uncovered(band + i, tileXs, tileXe, label_, parts);
-                int drawn = 0;
-                for (int k = 0; k < count; ++k) {
-                    const int xs = parts[k].x0, xe = parts[k].x1;
-                    drawn += xe - xs;
+                for (int k = 0; k < run.parts; ++k) {
+                    const int xs = std::max(run.part[k].x0, tileX), xe = std::min(run.part[k].x1, tileX + kTileCols);
+                    if (xe <= xs) continue;
                     int64_t u = run.u + stepU * xs, v = run.v + stepV * xs;
                     // Texel positions run straight along a row: when both ends are inside the
                     // stored pixels, every texel between is too.
@@ -586,7 +589,6 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
                             });
                     }
                 }
-                pixelsSkipped_ += tileXe - tileXs - drawn;
             }
     }
     SDL_UnlockTexture(tex);
