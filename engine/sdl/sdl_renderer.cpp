@@ -400,6 +400,10 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
     // A plain copy of whole rows of texels, one after another: copied a row at a time.
     const bool rowCopy = pm.mode == SDL_BLENDMODE_NONE && pm.modulation() == Modulation::None && src.w == dst.w && !flipX;
     const Replaces replaces = pass_ == Pass::Cover ? replacedBy(pm, *draw.texture) : Replaces::None;
+    if (pass_ == Pass::Cover && replaces == Replaces::None) {  // covers nothing: no row to note
+        SDL_UnlockTexture(tex);
+        return true;
+    }
     CoverRows::Part parts[CoverRows::kMaxParts];
     int32_t posY = startY + row0 * dirY;
     for (int y = row0; y < row1 && col0 < col1; ++y, posY += dirY) {
@@ -414,7 +418,7 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
                 c0 = std::max(c0, col0);
                 c1 = std::min(c1, col1);
             }
-            if (replaces != Replaces::None) cover_.add(dst.y + y, dst.x + c0, dst.x + c1, label_);
+            cover_.add(dst.y + y, dst.x + c0, dst.x + c1, label_);
             continue;
         }
         auto* row = reinterpret_cast<const Uint32*>(texels + texRow * texPitch) + src.x;
