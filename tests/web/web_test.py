@@ -92,9 +92,9 @@ def press_back(page):
 
 
 def current_entry(page):
-    """The address of the tab's current history entry, as the browser has it."""
-    history = page.send('Page.getNavigationHistory')
-    return history['entries'][history['currentIndex']]['url']
+    """The address the tab shows, as the browser has it. Asked of the browser, not of the page:
+    leaving the game may swap the tab's renderer, and the page's session is gone for a moment."""
+    return page.browser.send('Target.getTargetInfo', {'targetId': page.target})['targetInfo']['url']
 
 
 def touch_when(page, seconds, point):
