@@ -41,6 +41,7 @@ constexpr std::string_view kCountdownFirst = "miniGame/mg_c_num_1.png";
 constexpr std::string_view kCountdownNext[] = {"miniGame/mg_c_num_2.png", "miniGame/mg_c_num_3.png",
                                                "miniGame/mg_c_num_4.png"};
 constexpr int kCountdownSteps = 4;
+static_assert(std::size(kCountdownNext) + 1 == kCountdownSteps);
 constexpr float kCountdownWaitSec = 0.3f;
 constexpr float kCountdownShowSec = 0.6f;
 constexpr float kCountdownPopSec = 0.1f;
@@ -166,19 +167,17 @@ void RoundFrame::buildFinalPanel() {
 // 3, 2, 1, GO!: each badge pops in, stays 0.6 s and pops out; play starts 3.5 s after building.
 void RoundFrame::startCountdown() {
     auto popIn = [] { return scaleTo(kCountdownPopSec, 1); };
-    auto step = [this] {
-        return seq(delay(kCountdownShowSec), scaleTo(kCountdownPopSec, 0), call([this] { countdownStepDone(); }));
-    };
-    countdownNumber_->runAction(
-        seq(delay(kCountdownWaitSec), popIn(), step(), popIn(), step(), popIn(), step(), popIn(), step()));
+    auto popOut = [] { return seq(delay(kCountdownShowSec), scaleTo(kCountdownPopSec, 0)); };
+    // Each next badge is put on by an action: its picture is decoded with the round's, not at its
+    // first draw.
+    auto step = [&](std::string_view next) { return seq(popOut(), showPicture(next), call([this] { countdownStepDone(); })); };
+    countdownNumber_->runAction(seq(delay(kCountdownWaitSec), popIn(), step(kCountdownNext[0]), popIn(),
+                                    step(kCountdownNext[1]), popIn(), step(kCountdownNext[2]), popIn(), popOut(),
+                                    call([this] { countdownStepDone(); })));
 }
 
 void RoundFrame::countdownStepDone() {
-    ++countdownStep_;
-    if (countdownStep_ < kCountdownSteps) {
-        countdownNumber_->setTexture(kCountdownNext[countdownStep_ - 1]);
-        return;
-    }
+    if (++countdownStep_ < kCountdownSteps) return;
     roundOver_ = false;
     buttonsBusy_ = false;
 }
