@@ -105,6 +105,27 @@ struct MappedRun {
     CoverRows::Part part[CoverRows::kMaxParts];
 };
 
+// A plain copy's columns [c0, c1) of one row, column c taking texel (pos + (c - c0) * step) >> 16,
+// for a step of nearly one texel a pixel (a picture cut at the output's edge at a fractional
+// place is drawn from one texel more than its pixels): the columns whose texels follow one
+// another are copied a run at a time, not a pixel at a time.
+constexpr int32_t kTexelStep = 1 << 16;
+constexpr int kShortestRun = 16;
+bool copiesInRuns(int32_t step) { return std::abs(step - kTexelStep) * kShortestRun <= kTexelStep; }
+void copyRuns(Uint32* out, const Uint32* row, int c0, int c1, int32_t pos, int32_t step) {
+    const int32_t drift = step - kTexelStep;
+    for (int c = c0; c < c1;) {
+        // Column c + k takes texel t + k while the fraction e + k * drift stays in [0, 1).
+        const int32_t t = pos >> 16, e = pos & (kTexelStep - 1);
+        int n = c1 - c;
+        if (drift > 0) n = std::min(n, (kTexelStep - e + drift - 1) / drift);
+        if (drift < 0) n = std::min(n, e / -drift + 1);
+        std::memcpy(out + c, row + t, static_cast<size_t>(n) * sizeof(Uint32));
+        c += n;
+        pos += n * step;
+    }
+}
+
 // Which pixels of a draw land as they are, whatever lies under them.
 enum class Replaces : uint8_t { None, OpaqueTexels, All };
 
@@ -398,7 +419,9 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
     const int col0 = std::max(0, clip_.x - dst.x), col1 = std::min(dst.w, clip_.x + clip_.w - dst.x);
     const int row0 = std::max(0, clip_.y - dst.y), row1 = std::min(dst.h, clip_.y + clip_.h - dst.y);
     // A plain copy of whole rows of texels, one after another: copied a row at a time.
-    const bool rowCopy = pm.mode == SDL_BLENDMODE_NONE && pm.modulation() == Modulation::None && src.w == dst.w && !flipX;
+    const bool plainCopy = pm.mode == SDL_BLENDMODE_NONE && pm.modulation() == Modulation::None && !flipX;
+    const bool rowCopy = plainCopy && src.w == dst.w;
+    const bool runCopy = plainCopy && !rowCopy && copiesInRuns(stepX);
     const Replaces replaces = pass_ == Pass::Cover ? replacedBy(pm, *draw.texture) : Replaces::None;
     if (pass_ == Pass::Cover && replaces == Replaces::None) {  // covers nothing: no row to note
         SDL_UnlockTexture(tex);
@@ -433,6 +456,10 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
                 continue;
             }
             int32_t posX = startX + c0 * dirX;
+            if (runCopy) {
+                copyRuns(out, row, c0, c1, posX, stepX);
+                continue;
+            }
             putRow(
                 out, c0, c1, pm,
                 [&](int) __attribute__((always_inline)) {
