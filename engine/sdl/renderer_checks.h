@@ -6,7 +6,8 @@
 //     texel under every pixel's centre;
 //   - copies against SDL: our copies (at the stored size, scaled, flipped, and the unblended
 //     copy of an opaque picture) match SDL's own pixel for pixel, over a striped backdrop,
-//     through each blend, tint and opacity, part of a picture, across the output's edges.
+//     through each blend, tint and opacity, part of a picture, across the output's edges;
+//   - fills against SDL: a see-through fill matches SDL's own in every channel.
 // Pictures are made in memory; no window or display is needed.
 #include <SDL.h>
 
@@ -365,7 +366,64 @@ private:
     std::vector<Uint32> ours_;
 };
 
-// Every case of both checks; empty when all pass, else the first failure.
+// --- Fills ---------------------------------------------------------------------------------------
+
+struct FillCase {
+    const char* name;
+    Rect rect;  // canvas points
+    Color4 color;
+};
+
+inline std::span<const FillCase> fillCases() {
+    static const FillCase cases[] = {
+        {"a fade's veil over everything", {{0, 0}, {kCanvasWidth, kCanvasHeight}}, {0, 0, 0, 128}},
+        {"nearly clear, at fractional places", {{10.6f, 20.3f}, {300.7f, 500.2f}}, {255, 255, 255, 1}},
+        {"nearly solid, coloured", {{100.2f, 400.9f}, {233.6f, 97.7f}}, {200, 40, 90, 254}},
+        {"thinner than a pixel", {{50.5f, 50.5f}, {0.3f, 0.4f}}, {10, 200, 30, 77}},
+        {"across the output's edges", {{-30.5f, 1000.25f}, {700, 200}}, {90, 120, 250, 200}},
+    };
+    return cases;
+}
+
+// A see-through fill drawn by the renderer into its software target, and by SDL alone, over the
+// same backdrop; the two must agree in every channel.
+class FillCheck {
+public:
+    FillCheck() : ours_(static_cast<size_t>(kOutW) * kOutH) {}
+
+    std::string run(const FillCase& c) {
+        if (!target_.ok()) return "no software target: " + std::string(SDL_GetError());
+        draw(c, false);
+        for (int y = 0; y < kOutH; ++y)
+            for (int x = 0; x < kOutW; ++x) ours_[static_cast<size_t>(y) * kOutW + x] = target_.pixel(x, y);
+        draw(c, true);
+        for (int y = 0; y < kOutH; ++y)
+            for (int x = 0; x < kOutW; ++x)
+                if (ours_[static_cast<size_t>(y) * kOutW + x] != target_.pixel(x, y))
+                    return std::string(c.name) + ": pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                           ") differs from SDL's fill";
+        return {};
+    }
+
+private:
+    // Over solid stripes of many shades, with a see-through backdrop between them.
+    void draw(const FillCase& c, bool bySdl) {
+        SdlRenderer& r = target_.renderer();
+        r.beginFrame({40, 90, 160, 90});
+        for (int i = 0; i < 16; ++i)
+            r.fillRect({{static_cast<float>(i) * 40.0f, 0}, {20, kCanvasHeight}},
+                       {static_cast<Uint8>(i * 17), static_cast<Uint8>(255 - i * 13), static_cast<Uint8>(i * 29 % 256), 255});
+        r.setSoftwareTarget(bySdl ? nullptr : target_.surface());
+        r.fillRect(c.rect, c.color);
+        r.setSoftwareTarget(target_.surface());
+        SDL_RenderFlush(target_.sdl());
+    }
+
+    SoftwareTarget target_;
+    std::vector<Uint32> ours_;
+};
+
+// Every case of each check; empty when all pass, else the first failure.
 inline std::string checkRenderer() {
     TransformCheck transforms;
     for (const TransformCase& c : transformCases())
@@ -373,6 +431,9 @@ inline std::string checkRenderer() {
     CopyCheck copies;
     for (const CopyCase& c : copyCases())
         if (std::string f = copies.run(c); !f.empty()) return f;
+    FillCheck fills;
+    for (const FillCase& c : fillCases())
+        if (std::string f = fills.run(c); !f.empty()) return f;
     return {};
 }
 

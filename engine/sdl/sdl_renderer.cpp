@@ -278,9 +278,34 @@ void SdlRenderer::fillRect(const Rect& canvasRect, Color4 color) {
     if (color.a == 0 || pass_ == Pass::Cover) return;
     Rect px = toPixels_.applyToRect(canvasRect);
     SDL_FRect r{px.minX(), px.minY(), px.size.width, px.size.height};
+    if (color.a != 255 && fillBlended(r, color)) return;
     SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &r);
+}
+
+// SDL blends a fill one pixel at a time, as costly as a picture's blend: a fade's veil over the
+// whole window is blended here four pixels at a time instead, to the same values (the exact blend
+// of one colour).
+bool SdlRenderer::fillBlended(const SDL_FRect& r, Color4 color) {
+    if (!target_) return false;
+    // The pixels SDL's fill covers: each number truncated, at least one pixel each way.
+    SDL_Rect box{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                 std::max(static_cast<int>(r.h), 1)};
+    SDL_Rect within{};
+    if (!SDL_IntersectRect(&box, &clip_, &within)) return true;
+    // Earlier draws are still queued: they go first.
+    SDL_RenderFlush(renderer_);
+    const Uint32 texel = Uint32{color.a} << 24 | Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
+    const PixelMode pm{SDL_BLENDMODE_BLEND, 255, 255, 255, 255};
+    CoverRows::Part parts[CoverRows::kMaxParts];
+    for (int y = within.y; y < within.y + within.h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
+        const int count = cover_.uncovered(y, within.x, within.x + within.w, label_, parts);
+        for (int k = 0; k < count; ++k)
+            putRow(row, parts[k].x0, parts[k].x1, pm, [texel](int) __attribute__((always_inline)) { return texel; });
+    }
+    return true;
 }
 
 void SdlRenderer::drawTexture(const TextureDraw& draw) {

@@ -102,6 +102,9 @@ private:
     void drawGeometry(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r, Size pixels,
                       const TextureDraw& draw);
     bool drawMapped(SDL_Texture* tex, const Affine& texelsToPixels, const TexelRange& r, const TextureDraw& draw);
+    // A see-through fill of the output pixels r covers, into our own target, as SDL's blended fill
+    // does; false (left to SDL) without one.
+    bool fillBlended(const SDL_FRect& r, Color4 color);
     // Fills the pixels drawn (the output, or clipTo's area) as SDL's clear does.
     void fillClip(Color4 clear);
     // The draw's number from the frame's end in the passes (-1 outside them).

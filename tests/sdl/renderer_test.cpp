@@ -13,6 +13,7 @@ namespace engine::sdl::checks {
 // A failing case is named, not dumped as bytes.
 void PrintTo(const TransformCase& c, std::ostream* os) { *os << c.name; }
 void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.name; }
 }  // namespace engine::sdl::checks
 
 using namespace engine::sdl::checks;
@@ -50,5 +51,17 @@ CopyCheck* CopyAgainstSdl::check = nullptr;
 TEST_P(CopyAgainstSdl, MatchesSdlsOwnCopyPixelForPixel) { EXPECT_EQ(check->run(GetParam()), ""); }
 
 INSTANTIATE_TEST_SUITE_P(Renderer, CopyAgainstSdl, testing::ValuesIn(copyCases()), caseName<CopyCase>);
+
+class FillAgainstSdl : public testing::TestWithParam<FillCase> {
+protected:
+    static void SetUpTestSuite() { check = new FillCheck; }
+    static void TearDownTestSuite() { delete check; }
+    static FillCheck* check;
+};
+FillCheck* FillAgainstSdl::check = nullptr;
+
+TEST_P(FillAgainstSdl, MatchesSdlsOwnFillInEveryChannel) { EXPECT_EQ(check->run(GetParam()), ""); }
+
+INSTANTIATE_TEST_SUITE_P(Renderer, FillAgainstSdl, testing::ValuesIn(fillCases()), caseName<FillCase>);
 
 }  // namespace
