@@ -111,7 +111,7 @@ struct MappedRun {
 // another are copied a run at a time, not a pixel at a time.
 constexpr int32_t kTexelStep = 1 << 16;
 constexpr int kShortestRun = 16;
-bool copiesInRuns(int32_t step) { return std::abs(step - kTexelStep) * kShortestRun <= kTexelStep; }
+bool copiesInRuns(int32_t step) { return std::abs(step - kTexelStep) <= kTexelStep / kShortestRun; }
 void copyRuns(Uint32* out, const Uint32* row, int c0, int c1, int32_t pos, int32_t step) {
     const int32_t drift = step - kTexelStep;
     for (int c = c0; c < c1;) {
@@ -123,6 +123,19 @@ void copyRuns(Uint32* out, const Uint32* row, int c0, int c1, int32_t pos, int32
         std::memcpy(out + c, row + t, static_cast<size_t>(n) * sizeof(Uint32));
         c += n;
         pos += n * step;
+    }
+}
+
+// Calls put(row, x0, x1) for each part of the target's rows [y0, y1), columns [x0, x1), that no
+// draw after `label` replaces.
+template <class Put>
+void forUncoveredParts(SDL_Surface* target, const CoverRows& cover, int label, int x0, int y0, int x1, int y1,
+                       Put&& put) {
+    CoverRows::Part parts[CoverRows::kMaxParts];
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + y * target->pitch);
+        const int count = cover.uncovered(y, x0, x1, label, parts);
+        for (int k = 0; k < count; ++k) put(row, parts[k].x0, parts[k].x1);
     }
 }
 
@@ -253,13 +266,9 @@ void SdlRenderer::beginCoveredDraws(Color4 clear) {
     SDL_RenderFlush(renderer_);
     // The colour SDL's clear and fill put, in the target's format; below every draw of the frame.
     const Uint32 colour = SDL_MapRGBA(target_->format, clear.r, clear.g, clear.b, clear.a);
-    CoverRows::Part parts[CoverRows::kMaxParts];
-    const int x1 = std::min(target_->w, clip_.x + clip_.w), y1 = std::min(target_->h, clip_.y + clip_.h);
-    for (int y = std::max(0, clip_.y); y < y1; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
-        const int count = cover_.uncovered(y, std::max(0, clip_.x), x1, draws_, parts);
-        for (int k = 0; k < count; ++k) std::fill(row + parts[k].x0, row + parts[k].x1, colour);
-    }
+    forUncoveredParts(target_, cover_, draws_, std::max(0, clip_.x), std::max(0, clip_.y),
+                      std::min(target_->w, clip_.x + clip_.w), std::min(target_->h, clip_.y + clip_.h),
+                      [colour](Uint32* row, int x0, int x1) { std::fill(row + x0, row + x1, colour); });
 }
 
 void SdlRenderer::endCoveredDraws() { pass_ = Pass::Plain; }
@@ -288,7 +297,7 @@ void SdlRenderer::fillRect(const Rect& canvasRect, Color4 color) {
 // whole window is blended here four pixels at a time instead, to the same values (the exact blend
 // of one colour).
 bool SdlRenderer::fillBlended(const SDL_FRect& r, Color4 color) {
-    if (!target_) return false;
+    if (!isWritableTarget(target_)) return false;
     // The pixels SDL's fill covers: each number truncated, at least one pixel each way.
     SDL_Rect box{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
                  std::max(static_cast<int>(r.h), 1)};
@@ -298,13 +307,10 @@ bool SdlRenderer::fillBlended(const SDL_FRect& r, Color4 color) {
     SDL_RenderFlush(renderer_);
     const Uint32 texel = Uint32{color.a} << 24 | Uint32{color.r} << 16 | Uint32{color.g} << 8 | color.b;
     const PixelMode pm{SDL_BLENDMODE_BLEND, 255, 255, 255, 255};
-    CoverRows::Part parts[CoverRows::kMaxParts];
-    for (int y = within.y; y < within.y + within.h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) + y * target_->pitch);
-        const int count = cover_.uncovered(y, within.x, within.x + within.w, label_, parts);
-        for (int k = 0; k < count; ++k)
-            putRow(row, parts[k].x0, parts[k].x1, pm, [texel](int) __attribute__((always_inline)) { return texel; });
-    }
+    forUncoveredParts(target_, cover_, label_, within.x, within.y, within.x + within.w, within.y + within.h,
+                      [&](Uint32* row, int x0, int x1) {
+                          putRow(row, x0, x1, pm, [texel](int) __attribute__((always_inline)) { return texel; });
+                      });
     return true;
 }
 

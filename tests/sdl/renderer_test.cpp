@@ -28,40 +28,25 @@ std::string caseName(const testing::TestParamInfo<Case>& info) {
     return n;
 }
 
-class Transform : public testing::TestWithParam<TransformCase> {
+// One check for the whole suite: it makes its pictures and target once.
+template <class Check, class Case>
+class SharedCheck : public testing::TestWithParam<Case> {
 protected:
-    static void SetUpTestSuite() { check = new TransformCheck; }
+    static void SetUpTestSuite() { check = new Check; }
     static void TearDownTestSuite() { delete check; }
-    static TransformCheck* check;
+    static inline Check* check = nullptr;
 };
-TransformCheck* Transform::check = nullptr;
 
+using Transform = SharedCheck<TransformCheck, TransformCase>;
 TEST_P(Transform, EachQuadrantLandsWhereTheTransformPutsIt) { EXPECT_EQ(check->run(GetParam()), ""); }
-
 INSTANTIATE_TEST_SUITE_P(Renderer, Transform, testing::ValuesIn(transformCases()), caseName<TransformCase>);
 
-class CopyAgainstSdl : public testing::TestWithParam<CopyCase> {
-protected:
-    static void SetUpTestSuite() { check = new CopyCheck; }
-    static void TearDownTestSuite() { delete check; }
-    static CopyCheck* check;
-};
-CopyCheck* CopyAgainstSdl::check = nullptr;
-
+using CopyAgainstSdl = SharedCheck<CopyCheck, CopyCase>;
 TEST_P(CopyAgainstSdl, MatchesSdlsOwnCopyPixelForPixel) { EXPECT_EQ(check->run(GetParam()), ""); }
-
 INSTANTIATE_TEST_SUITE_P(Renderer, CopyAgainstSdl, testing::ValuesIn(copyCases()), caseName<CopyCase>);
 
-class FillAgainstSdl : public testing::TestWithParam<FillCase> {
-protected:
-    static void SetUpTestSuite() { check = new FillCheck; }
-    static void TearDownTestSuite() { delete check; }
-    static FillCheck* check;
-};
-FillCheck* FillAgainstSdl::check = nullptr;
-
+using FillAgainstSdl = SharedCheck<FillCheck, FillCase>;
 TEST_P(FillAgainstSdl, MatchesSdlsOwnFillInEveryChannel) { EXPECT_EQ(check->run(GetParam()), ""); }
-
 INSTANTIATE_TEST_SUITE_P(Renderer, FillAgainstSdl, testing::ValuesIn(fillCases()), caseName<FillCase>);
 
 }  // namespace
