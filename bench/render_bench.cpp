@@ -5,7 +5,7 @@
 //   BM_PixelPath: ns_per_pixel of each of the renderer's own pixel loops, over the pixels it
 //     covers: a large opaque picture turned over the whole canvas (mapped), and a canvas-sized
 //     picture of clear, solid and soft parts scaled a little (blended, faded, tinted, added) and at
-//     its stored size.
+//     its stored size, and turned a degree either way (swaying).
 //     "cold": the caches emptied before each draw, as a frame's other work does in the game.
 //   BM_BusiestScreen: frame_ms, the median draw of the costliest registered screen; every
 //     screen's median is printed too, and allocs_per_frame counts allocations while drawing.
@@ -206,6 +206,7 @@ struct PixelCase {
     BlendMode blend = BlendMode::Alpha;
     bool cold = false;  // caches emptied before each draw
     float scale = 1.02f;  // the overlay's
+    float sway = 0;       // degrees either way the overlay turns about its centre, as grass sways
 };
 
 constexpr PixelCase kPixelCases[] = {
@@ -218,6 +219,8 @@ constexpr PixelCase kPixelCases[] = {
     {"scaled additive", false, 255, {}, BlendMode::Additive},
     {"stored size blended", false, 255, {}, BlendMode::Alpha, false, 1},
     {"stored size faded", false, 160, {}, BlendMode::Alpha, false, 1},
+    {"swaying blended", false, 255, {}, BlendMode::Alpha, false, 1, 1},
+    {"swaying blended, cold", false, 255, {}, BlendMode::Alpha, true, 1, 1},
 };
 
 void BM_PixelPath(benchmark::State& state) {
@@ -267,6 +270,11 @@ void BM_PixelPath(benchmark::State& state) {
             float ca = std::cos(turn * 0.0174533f), sa = std::sin(turn * 0.0174533f);
             d.toCanvas = Affine{ca, sa, -sa, ca, kW / 2.0f, kH / 2.0f} * Affine{1, 0, 0, 1, -640, -640};
             pixels += static_cast<long>(kW) * kH;  // the picture covers the whole canvas at every turn
+        } else if (c.sway > 0) {
+            turn += 0.05f;
+            float a = c.sway * std::sin(turn) * 0.0174533f, ca = std::cos(a), sa = std::sin(a);
+            d.toCanvas = Affine{ca, sa, -sa, ca, kW / 2.0f, kH / 2.0f} * Affine{1, 0, 0, 1, -kW / 2.0f, -kH / 2.0f};
+            pixels += static_cast<long>(kW) * kH;  // a corner or two off the canvas: nearly all
         } else {
             d.toCanvas = {c.scale, 0, 0, c.scale, (1 - c.scale) * kW / 2, (1 - c.scale) * kH / 2};
             pixels += static_cast<long>(kW) * kH;

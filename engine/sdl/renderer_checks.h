@@ -123,6 +123,10 @@ inline std::span<const TransformCase> transformCases() {
         {"turned -135 and scaled", -135, 1.4f, 0.8f, false, false, 0, 1, DrawCall::Mapped},
         {"turned 40 and flipped x", 40, 1, 1, true, false, 0, 1, DrawCall::Mapped},
         {"turned 200 and flipped y", 200, 1.2f, 1, false, true, 0, 1, DrawCall::Mapped},
+        // Nearly upright: read in runs of consecutive texels.
+        {"large, turned 1", 1, 1, 1, false, false, 0, 1, DrawCall::Mapped, {320, 548}, true},
+        {"turned -2 across the right edge", -2, 1, 1, false, false, 0, 1, DrawCall::Mapped, {620, 548}},
+        {"turned 359.5 and a little larger", 359.5f, 1.03f, 0.98f, false, false, 0, 1, DrawCall::Mapped},
         // And skews: SDL's geometry is slow there and fails on large quads.
         {"skewed", 30, 1, 1, false, false, 0, 0.5f, DrawCall::Mapped},
         {"large, turned 30 and scaled", 30, 1.2f, 0.9f, false, false, 0, 1, DrawCall::Mapped, {320, 548}, true},

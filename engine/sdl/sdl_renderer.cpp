@@ -4,10 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/core/texture.h"
 #include "engine/sdl/pixel_blend.h"
 #include "engine/sdl/sdl_textures.h"
+#include "engine/sdl/texel_runs.h"
 
 namespace engine::sdl {
 
@@ -36,7 +38,15 @@ PixelMode pixelMode(const TextureDraw& draw, SDL_Texture* tex) {
     return {sdlBlend(draw.blend, tex, draw.opacity), draw.opacity, draw.tint.r, draw.tint.g, draw.tint.b};
 }
 
+// A texel source whose pixels take consecutive texels: read four at a time.
+struct TexelsInRow {
+    const Uint32* texels;  // pixel `first`'s
+    int first = 0;
+    Uint32 operator()(int x) const { return texels[x - first]; }
+};
+
 // dst[x] for x in [x0, x1) takes the picture pixel texel(x), called once for each x in order.
+
 template <SDL_BlendMode Mode, Modulation Mod, Rounding Round, class Texel>
 void putRowAs(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel& texel) {
     int x = x0;
@@ -46,10 +56,16 @@ void putRowAs(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel& texel) {
     }
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    constexpr bool wholeLoads = std::is_same_v<std::remove_cv_t<Texel>, TexelsInRow> && Mod == Modulation::None;
     for (; x + 4 <= x1; x += 4) {
-        uint32_t t0 = pixels::modulate<Mod>(texel(x), pm), t1 = pixels::modulate<Mod>(texel(x + 1), pm);
-        uint32_t t2 = pixels::modulate<Mod>(texel(x + 2), pm), t3 = pixels::modulate<Mod>(texel(x + 3), pm);
-        __m128i s = _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1), static_cast<int>(t0));
+        __m128i s;
+        if constexpr (wholeLoads) {
+            s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texel.texels + (x - texel.first)));
+        } else {
+            uint32_t t0 = pixels::modulate<Mod>(texel(x), pm), t1 = pixels::modulate<Mod>(texel(x + 1), pm);
+            uint32_t t2 = pixels::modulate<Mod>(texel(x + 2), pm), t3 = pixels::modulate<Mod>(texel(x + 3), pm);
+            s = _mm_set_epi32(static_cast<int>(t3), static_cast<int>(t2), static_cast<int>(t1), static_cast<int>(t0));
+        }
         __m128i alpha = _mm_and_si128(s, opaque);
         // Runs of clear pixels are skipped and, blending, runs of solid ones copied.
         if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xffff) continue;
@@ -94,6 +110,17 @@ void putRow(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel&& texel, Rou
 // output row touches hundreds of the picture's rows (and memory pages) before the next row comes
 // back to them. Drawn in tiles, the texels a tile reads stay in cache.
 constexpr int kTileRows = 32, kTileCols = 128;
+// Texels a turned row asks for ahead of the one it reads: their rows are far apart in memory, where
+// the processor's own prefetch does not follow, and each first read would wait on memory.
+constexpr int kPrefetchPixels = 32;
+
+// Asks for texels [0, count) of a picture row ahead of their reading: a picture's rows lie apart in
+// memory, and each new row would start by waiting on it.
+void prefetchTexels(const Uint32* texels, int count) {
+    constexpr int kLine = 64 / sizeof(Uint32);
+    for (int i = 0; i < count; i += kLine) __builtin_prefetch(texels + i);
+    if (count > 0) __builtin_prefetch(texels + count - 1);
+}
 
 // The pixels of one output row that a mapped picture covers, [xs, xe), and the texel position
 // under the centre of its pixel 0 in fixed point: pixel x adds x steps, so a pixel takes the same
@@ -117,9 +144,7 @@ void copyRuns(Uint32* out, const Uint32* row, int c0, int c1, int32_t pos, int32
     for (int c = c0; c < c1;) {
         // Column c + k takes texel t + k while the fraction e + k * drift stays in [0, 1).
         const int32_t t = pos >> 16, e = pos & (kTexelStep - 1);
-        int n = c1 - c;
-        if (drift > 0) n = std::min(n, (kTexelStep - e + drift - 1) / drift);
-        if (drift < 0) n = std::min(n, e / -drift + 1);
+        const int n = static_cast<int>(stepsWithin(e, drift, kTexelStep, c1 - c));
         std::memcpy(out + c, row + t, static_cast<size_t>(n) * sizeof(Uint32));
         c += n;
         pos += n * step;
@@ -181,9 +206,7 @@ bool opaqueThroughout(const Texture& t, int u0, int u1, int v0, int v1) {
     return true;
 }
 
-// Texel positions in 32.32 fixed point.
-constexpr double kFixedOne = 4294967296.0;
-inline int64_t fixedFloor(double t) { return static_cast<int64_t>(std::floor(t * kFixedOne)); }
+inline int64_t fixedFloor(double t) { return static_cast<int64_t>(std::floor(t * static_cast<double>(kFixedOne))); }
 
 }  // namespace
 
@@ -476,6 +499,11 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
             continue;
         }
         auto* row = reinterpret_cast<const Uint32*>(texels + texRow * texPitch) + src.x;
+        if (const int nextRow = src.y + ((posY + dirY) >> 16); y + 1 < row1 && nextRow != texRow) {
+            const int a = (startX + col0 * dirX) >> 16, b = (startX + (col1 - 1) * dirX) >> 16;
+            prefetchTexels(reinterpret_cast<const Uint32*>(texels + nextRow * texPitch) + src.x + std::min(a, b),
+                           std::abs(b - a) + 1);
+        }
         auto* out = reinterpret_cast<Uint32*>(dstBase + y * target_->pitch) + dst.x;
         const int count = cover_.uncovered(dst.y + y, dst.x + col0, dst.x + col1, label_, parts);
         int drawn = 0;
@@ -489,6 +517,10 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
             int32_t posX = startX + c0 * dirX;
             if (runCopy) {
                 copyRuns(out, row, c0, c1, posX, stepX);
+                continue;
+            }
+            if (dirX == 1 << 16) {  // one texel a pixel: column c takes texel c
+                putRow(out, c0, c1, pm, TexelsInRow{row}, rounding);
                 continue;
             }
             putRow(
@@ -563,8 +595,10 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
     const float left = std::max(clipX0, std::floor(minX)), right = std::min(clipX1, std::ceil(maxX));
     const int iu0 = static_cast<int>(std::floor(r.u0)), iu1 = static_cast<int>(std::ceil(r.u1)) - 1;
     const int iv0 = static_cast<int>(std::floor(r.v0)), iv1 = static_cast<int>(std::ceil(r.v1)) - 1;
-    const int64_t stepU = std::llround(static_cast<double>(inv.a) * kFixedOne);
-    const int64_t stepV = std::llround(static_cast<double>(inv.b) * kFixedOne);
+    const int64_t stepU = std::llround(static_cast<double>(inv.a) * static_cast<double>(kFixedOne));
+    const int64_t stepV = std::llround(static_cast<double>(inv.b) * static_cast<double>(kFixedOne));
+    const int64_t aheadU = stepU * kPrefetchPixels, aheadV = stepV * kPrefetchPixels;
+    const bool straight = walksStraightRuns(stepU, stepV);
 
     const PixelMode pm = pixelMode(draw, tex);
     // A turned picture covers the pixels it draws when every texel it may take is opaque.
@@ -618,12 +652,15 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
             pixelsSkipped_ += run.xe - run.xs;
             for (int k = 0; k < run.parts; ++k) pixelsSkipped_ -= run.part[k].x1 - run.part[k].x0;
         }
-        for (int tileX = bandLeft; tileX < bandRight; tileX += kTileCols)
+        // A straight walk reads its rows whole, as an upright copy does, and the processor's own
+        // prefetch follows it.
+        const int tileCols = straight ? std::max(1, bandRight - bandLeft) : kTileCols;
+        for (int tileX = bandLeft; tileX < bandRight; tileX += tileCols)
             for (int i = 0; i < rows; ++i) {
                 const MappedRun& run = runs[i];
                 auto* dst = reinterpret_cast<Uint32*>(dstBase + (band + i) * target_->pitch);
                 for (int k = 0; k < run.parts; ++k) {
-                    const int xs = std::max(run.part[k].x0, tileX), xe = std::min(run.part[k].x1, tileX + kTileCols);
+                    const int xs = std::max(run.part[k].x0, tileX), xe = std::min(run.part[k].x1, tileX + tileCols);
                     if (xe <= xs) continue;
                     int64_t u = run.u + stepU * xs, v = run.v + stepV * xs;
                     // Texel positions run straight along a row: when both ends are inside the
@@ -631,9 +668,31 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
                     int64_t uEnd = u + stepU * (xe - 1 - xs), vEnd = v + stepV * (xe - 1 - xs);
                     bool inside = (std::min(u, uEnd) >> 32) >= iu0 && (std::max(u, uEnd) >> 32) <= iu1 &&
                                   (std::min(v, vEnd) >> 32) >= iv0 && (std::max(v, vEnd) >> 32) <= iv1;
-                    if (inside) {
+                    if (inside && straight) {
+                        if (i + 1 < rows) {  // the next row's texels, along its own walk
+                            const MappedRun& next = runs[i + 1];
+                            const int64_t nu = next.u + stepU * xs, nv = next.v + stepV * xs;
+                            const int n = straightRun(nu, nv, stepU, stepV, xe - xs);
+                            if (nv >> 32 >= iv0 && nv >> 32 <= iv1) {
+                                auto* row = reinterpret_cast<const Uint32*>(srcBase + (nv >> 32) * texPitch);
+                                prefetchTexels(row + (nu >> 32), n);
+                            }
+                        }
+                        for (int x = xs; x < xe;) {
+                            const int n = straightRun(u, v, stepU, stepV, xe - x);
+                            auto* texels = reinterpret_cast<const Uint32*>(srcBase + (v >> 32) * texPitch) + (u >> 32);
+                            putRow(dst, x, x + n, pm, TexelsInRow{texels, x});
+                            x += n;
+                            u += stepU * n;
+                            v += stepV * n;
+                        }
+                    } else if (inside) {
                         putRow(
                             dst, xs, xe, pm, [&](int) __attribute__((always_inline)) {
+                                // An address past the picture's end is only a hint: it is never read.
+                                __builtin_prefetch(reinterpret_cast<const void*>(
+                                    reinterpret_cast<uintptr_t>(srcBase) + ((v + aheadV) >> 32) * texPitch +
+                                    ((u + aheadU) >> 32) * static_cast<int64_t>(sizeof(Uint32))));
                                 auto t = reinterpret_cast<const Uint32*>(srcBase + (v >> 32) * texPitch)[u >> 32];
                                 u += stepU;
                                 v += stepV;
