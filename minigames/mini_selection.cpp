@@ -26,9 +26,12 @@ namespace {
 constexpr std::string_view kMenuMusic = "miniGame/mg_m_bg.mp3";
 constexpr std::string_view kGameMusic = "m_bg.mp3";
 
-// Backdrop: rays turning 15 degrees a second behind the clouds, the board and the pot.
+// Backdrop: rays turning 15 degrees a second behind the clouds, the board and the pot. Soft
+// pastel wedges lose nothing stored at half size and drawn twice as large: turning the whole
+// window's worth of them costs a quarter of the memory reads each frame.
 constexpr std::string_view kRays = "miniGame/mg_s1_bg_1.jpg";
 constexpr float kRaysDegreesPerSec = 15;
+constexpr float kRaysScale = 2;
 constexpr std::string_view kClouds = "miniGame/mg_s1_bg_2.png";
 constexpr std::string_view kBoard = "miniGame/mg_c_menu.png";
 constexpr Point kBoardAt{320, 818};
@@ -99,6 +102,7 @@ bool miniSelection::init() {
 void miniSelection::buildBackdrop() {
     auto rays = Sprite::create(kRays);
     rays->setPosition(kCanvasCentre);
+    rays->setScale(kRaysScale);
     rays->runAction(repeatForever(rotateBy(1, kRaysDegreesPerSec)));
     addChild(std::move(rays), -1);
     for (auto [file, at] :

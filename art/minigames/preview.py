@@ -87,7 +87,7 @@ def timer_item():
 
 def screens():
     m = "miniGame/"
-    menu = [(m + "mg_s1_bg_1.jpg", 320, 548, 1), (m + "mg_s1_bg_2.png", 320, 548, 1),
+    menu = [(m + "mg_s1_bg_1.jpg", 320, 548, 2), (m + "mg_s1_bg_2.png", 320, 548, 1),
             (m + "mg_c_menu.png", 320, 818, 1), (m + "mg_s1_bg_3.png", 320, 548, 1),
             (m + "mg_c_coin.png", 120, 948, 1),
             (m + "mg_s1_btn_1.png", 165, 688, 1), (m + "mg_s1_btn_2.png", 465, 498, 1),
