@@ -257,11 +257,15 @@ inline std::span<const CopyCase> copyCases() {
         {"at the stored size, additive", 1, 1, {400, 150}, {}, 255, BlendMode::Additive},
         {"opaque, grown", 1.3f, 1.2f, {150, 600}, {}, 255, BlendMode::Alpha, {{0, 0}, {kCopySide, kCopySide}}, true},
         {"opaque, grown only upward", 1, 1.3f, {150, 600}, {}, 255, BlendMode::Alpha, {{0, 0}, {kCopySide, kCopySide}}, true},
-        // A few texels more or fewer than its pixels: copied a run of texels at a time.
+        // A few texels more or fewer than its pixels: read a run of texels at a time.
         {"opaque, a little narrower", 0.985f, 1, {150.4f, 600}, {}, 255, BlendMode::Alpha, {{0, 0}, {kCopySide, kCopySide}}, true},
         {"opaque, a little wider", 1.04f, 1, {150.7f, 600}, {}, 255, BlendMode::Alpha, {{0, 0}, {kCopySide, kCopySide}}, true},
         {"opaque, across the right edge at a fractional place", 1, 1, {kOutW - 100.5f, 600}, {}, 255, BlendMode::Alpha,
          {{0, 0}, {kCopySide, kCopySide}}, true},
+        {"a little larger, blended", 1.03f, 1.03f, {100.3f, 300}},
+        {"a little narrower, faded", 0.985f, 1, {210.6f, 420}, {}, 140},
+        {"a little wider, tinted, across the right edge", 1.04f, 1, {kOutW - 90.2f, 700}, {90, 255, 170}},
+        {"a little larger, additive", 1.02f, 0.97f, {400.5f, 150}, {}, 255, BlendMode::Additive},
         {"part of it, grown and flipped x", -2.1f, 1.3f, {300, 500}, {}, 255, BlendMode::Alpha, {{20, 30}, {90, 70}}},
         {"shrunk, half opacity", 0.63f, 0.9f, {233.3f, 411.7f}, {}, 128},
         {"tinted and flipped x", -1.2f, 1, {400, 200}, {200, 120, 60}},

@@ -132,20 +132,21 @@ struct MappedRun {
     CoverRows::Part part[CoverRows::kMaxParts];
 };
 
-// A plain copy's columns [c0, c1) of one row, column c taking texel (pos + (c - c0) * step) >> 16,
-// for a step of nearly one texel a pixel (a picture cut at the output's edge at a fractional
-// place is drawn from one texel more than its pixels): the columns whose texels follow one
-// another are copied a run at a time, not a pixel at a time.
+// Columns [c0, c1) of one row, column c taking texel (pos + (c - c0) * step) >> 16, for a step of
+// nearly one texel a pixel (a picture a little larger or smaller than its pixels, or cut at the
+// output's edge at a fractional place): calls run(c, n, t) for each run of n columns from c that
+// take texels t, t + 1, ... one after another, to be read a run at a time, not a pixel at a time.
 constexpr int32_t kTexelStep = 1 << 16;
 constexpr int kShortestRun = 16;
 bool copiesInRuns(int32_t step) { return std::abs(step - kTexelStep) <= kTexelStep / kShortestRun; }
-void copyRuns(Uint32* out, const Uint32* row, int c0, int c1, int32_t pos, int32_t step) {
+template <class Run>
+void forTexelRuns(int c0, int c1, int32_t pos, int32_t step, Run&& run) {
     const int32_t drift = step - kTexelStep;
     for (int c = c0; c < c1;) {
         // Column c + k takes texel t + k while the fraction e + k * drift stays in [0, 1).
         const int32_t t = pos >> 16, e = pos & (kTexelStep - 1);
         const int n = static_cast<int>(stepsWithin(e, drift, kTexelStep, c1 - c));
-        std::memcpy(out + c, row + t, static_cast<size_t>(n) * sizeof(Uint32));
+        run(c, n, t);
         c += n;
         pos += n * step;
     }
@@ -472,10 +473,9 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
     // Only the rows and columns inside the clip, each with the texel it has unclipped.
     const int col0 = std::max(0, clip_.x - dst.x), col1 = std::min(dst.w, clip_.x + clip_.w - dst.x);
     const int row0 = std::max(0, clip_.y - dst.y), row1 = std::min(dst.h, clip_.y + clip_.h - dst.y);
-    // A plain copy of whole rows of texels, one after another: copied a row at a time.
-    const bool plainCopy = pm.mode == SDL_BLENDMODE_NONE && pm.modulation() == Modulation::None && !flipX;
-    const bool rowCopy = plainCopy && src.w == dst.w;
-    const bool runCopy = plainCopy && !rowCopy && copiesInRuns(stepX);
+    // Nearly one texel a pixel: runs of texels one after another, a plain copy copying them whole.
+    const bool inRuns = !flipX && copiesInRuns(stepX);
+    const bool plainCopy = pm.mode == SDL_BLENDMODE_NONE && pm.modulation() == Modulation::None;
     const Replaces replaces = pass_ == Pass::Cover ? replacedBy(pm, *draw.texture) : Replaces::None;
     if (pass_ == Pass::Cover && replaces == Replaces::None) {  // covers nothing: no row to note
         SDL_UnlockTexture(tex);
@@ -510,17 +510,14 @@ bool SdlRenderer::drawScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_Re
         for (int k = 0; k < count; ++k) {
             const int c0 = parts[k].x0 - dst.x, c1 = parts[k].x1 - dst.x;
             drawn += c1 - c0;
-            if (rowCopy) {
-                std::memcpy(out + c0, row + c0, static_cast<size_t>(c1 - c0) * sizeof(Uint32));
-                continue;
-            }
             int32_t posX = startX + c0 * dirX;
-            if (runCopy) {
-                copyRuns(out, row, c0, c1, posX, stepX);
-                continue;
-            }
-            if (dirX == 1 << 16) {  // one texel a pixel: column c takes texel c
-                putRow(out, c0, c1, pm, TexelsInRow{row}, rounding);
+            if (inRuns) {
+                forTexelRuns(c0, c1, posX, stepX, [&](int c, int n, int32_t t) {
+                    if (plainCopy)
+                        std::memcpy(out + c, row + t, static_cast<size_t>(n) * sizeof(Uint32));
+                    else
+                        putRow(out, c, c + n, pm, TexelsInRow{row + t, c}, rounding);
+                });
                 continue;
             }
             putRow(
