@@ -126,6 +126,7 @@ struct SdlTextureSource::Decoded {
 void SdlTextureSource::loadAll(const std::vector<Texture*>& records) {
     if (records.empty()) return;
     const uint64_t start = SDL_GetPerformanceCounter();
+    const std::clock_t cpuStart = std::clock();
     const size_t n = records.size();
     auto jobs = std::make_unique<Decoded[]>(n);
     for (size_t i = 0; i < n; ++i)
@@ -170,6 +171,7 @@ void SdlTextureSource::loadAll(const std::vector<Texture*>& records) {
     }
     for (auto& h : helpers) h.join();
     loadTicks_ += SDL_GetPerformanceCounter() - start;
+    loadCpu_ += std::clock() - cpuStart;
 }
 
 void SdlTextureSource::release(Texture& t) {

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     // Wall seconds spent decoding and uploading since the last call (a window loop does not
     // catch that time up, so a scene that waited for its pictures starts smoothly).
     double takeLoadSeconds();
+    // Processor seconds (every thread's) spent decoding and uploading, in all.
+    double loadCpuSeconds() const { return static_cast<double>(loadCpu_) / CLOCKS_PER_SEC; }
 
     // Decoded pixels held now, and the most ever held at once (4 bytes a stored pixel).
     int64_t residentBytes() const { return residentBytes_; }
@@ -65,6 +68,7 @@ private:
     int64_t residentBytes_ = 0, peakBytes_ = 0;
     int drawLoads_ = 0;
     uint64_t loadTicks_ = 0;  // performance counter ticks spent loading, not yet taken
+    std::clock_t loadCpu_ = 0;
 };
 
 }  // namespace engine::sdl
