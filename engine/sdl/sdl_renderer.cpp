@@ -46,7 +46,6 @@ struct TexelsInRow {
 };
 
 // dst[x] for x in [x0, x1) takes the picture pixel texel(x), called once for each x in order.
-
 template <SDL_BlendMode Mode, Modulation Mod, Rounding Round, class Texel>
 void putRowAs(Uint32* dst, int x0, int x1, const PixelMode& pm, Texel& texel) {
     int x = x0;
@@ -666,13 +665,14 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
                     bool inside = (std::min(u, uEnd) >> 32) >= iu0 && (std::max(u, uEnd) >> 32) <= iu1 &&
                                   (std::min(v, vEnd) >> 32) >= iv0 && (std::max(v, vEnd) >> 32) <= iv1;
                     if (inside && straight) {
-                        if (i + 1 < rows) {  // the next row's texels, along its own walk
+                        if (i + 1 < rows) {  // the next row's first run of texels
                             const MappedRun& next = runs[i + 1];
                             const int64_t nu = next.u + stepU * xs, nv = next.v + stepV * xs;
-                            const int n = straightRun(nu, nv, stepU, stepV, xe - xs);
-                            if (nv >> 32 >= iv0 && nv >> 32 <= iv1) {
-                                auto* row = reinterpret_cast<const Uint32*>(srcBase + (nv >> 32) * texPitch);
-                                prefetchTexels(row + (nu >> 32), n);
+                            const int64_t tu = nu >> 32, tv = nv >> 32;
+                            if (tu >= iu0 && tu <= iu1 && tv >= iv0 && tv <= iv1) {
+                                const int n = std::min<int>(straightRun(nu, nv, stepU, stepV, xe - xs),
+                                                            static_cast<int>(iu1 - tu + 1));
+                                prefetchTexels(reinterpret_cast<const Uint32*>(srcBase + tv * texPitch) + tu, n);
                             }
                         }
                         for (int x = xs; x < xe;) {
