@@ -131,26 +131,6 @@ struct MappedRun {
     CoverRows::Part part[CoverRows::kMaxParts];
 };
 
-// Columns [c0, c1) of one row, column c taking texel (pos + (c - c0) * step) >> 16, for a step of
-// nearly one texel a pixel (a picture a little larger or smaller than its pixels, or cut at the
-// output's edge at a fractional place): calls run(c, n, t) for each run of n columns from c that
-// take texels t, t + 1, ... one after another, to be read a run at a time, not a pixel at a time.
-constexpr int32_t kTexelStep = 1 << 16;
-constexpr int kShortestRun = 16;
-bool copiesInRuns(int32_t step) { return std::abs(step - kTexelStep) <= kTexelStep / kShortestRun; }
-template <class Run>
-void forTexelRuns(int c0, int c1, int32_t pos, int32_t step, Run&& run) {
-    const int32_t drift = step - kTexelStep;
-    for (int c = c0; c < c1;) {
-        // Column c + k takes texel t + k while the fraction e + k * drift stays in [0, 1).
-        const int32_t t = pos >> 16, e = pos & (kTexelStep - 1);
-        const int n = static_cast<int>(stepsWithin(e, drift, kTexelStep, c1 - c));
-        run(c, n, t);
-        c += n;
-        pos += n * step;
-    }
-}
-
 // Calls put(row, x0, x1) for each part of the target's rows [y0, y1), columns [x0, x1), that no
 // draw after `label` replaces.
 template <class Put>

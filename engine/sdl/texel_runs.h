@@ -1,10 +1,12 @@
 #pragma once
 // Runs of pixels that take consecutive texels of one picture row. A texel position steps by a
 // fixed amount a pixel; where that step is nearly one texel across and little down (a picture
-// turned by a degree or two, or cut at the output's edge at a fractional place), long runs of
-// pixels take texels that follow one another in memory, and each run can be read whole.
+// turned by a degree or two, a little larger or smaller than its texels, or cut at the output's
+// edge at a fractional place), long runs of pixels take texels that follow one another in memory,
+// and each run can be read whole.
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 namespace engine::sdl {
 
@@ -16,14 +18,36 @@ constexpr int64_t stepsWithin(int64_t e, int64_t drift, int64_t one, int64_t mos
     return most;
 }
 
-// Texel positions in 32.32 fixed point.
+// Runs worth reading whole are at least this many pixels long on average.
+constexpr int kShortestRun = 16;
+
+// --- Upright copies: a row's texels in 16.16 fixed point ---------------------------------------
+
+constexpr int32_t kTexelStep = 1 << 16;
+constexpr bool copiesInRuns(int32_t step) { return std::abs(step - kTexelStep) <= kTexelStep / kShortestRun; }
+
+// Columns [c0, c1) of one row, column c taking texel (pos + (c - c0) * step) >> 16, for a step
+// copiesInRuns: calls run(c, n, t) for each run of n columns from c that take texels t, t + 1, ...
+template <class Run>
+void forTexelRuns(int c0, int c1, int32_t pos, int32_t step, Run&& run) {
+    const int32_t drift = step - kTexelStep;
+    for (int c = c0; c < c1;) {
+        // Column c + k takes texel t + k while the fraction e + k * drift stays in [0, 1).
+        const int32_t t = pos >> 16, e = pos & (kTexelStep - 1);
+        const int n = static_cast<int>(stepsWithin(e, drift, kTexelStep, c1 - c));
+        run(c, n, t);
+        c += n;
+        pos += n * step;
+    }
+}
+
+// --- Turned draws: texel positions in 32.32 fixed point -----------------------------------------
+
 constexpr int64_t kFixedOne = int64_t{1} << 32;
 
-// Whether a turned draw stepping (stepU, stepV) a pixel walks runs worth reading whole: at least
-// kShortestStraightRun pixels long on average.
-constexpr int kShortestStraightRun = 16;
+// Whether a turned draw stepping (stepU, stepV) a pixel walks runs worth reading whole.
 constexpr bool walksStraightRuns(int64_t stepU, int64_t stepV) {
-    const int64_t slack = kFixedOne / kShortestStraightRun;
+    const int64_t slack = kFixedOne / kShortestRun;
     return stepU - kFixedOne <= slack && kFixedOne - stepU <= slack && stepV <= slack && -stepV <= slack;
 }
 
