@@ -39,8 +39,10 @@ class Browser:
         # Chromium refuses to run as root without it; it is never passed otherwise.
         if hasattr(os, 'geteuid') and os.geteuid() == 0:
             args.append('--no-sandbox')
+        # Its own temporary files (the profile's lock socket) go into the profile, removed with it.
+        env = dict(os.environ, TMPDIR=self.profile)
         self.proc = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.PIPE, text=True)
+                                     stderr=subprocess.PIPE, text=True, env=env)
         url = self._devtools_url(timeout)
         self.ws = websocket.create_connection(url, timeout=timeout, suppress_origin=True)
         self.ws.settimeout(None)  # a quiet browser is not a closed one
