@@ -72,7 +72,9 @@ install)
     ;;
 deb)
     deb=$("$source/packaging/make-deb" "$build" "$scratch/out")
-    lintian --fail-on error "$deb" 2>/dev/null >&2 || fail "lintian reports errors"
+    # lintian's own scratch files go into ours (it leaves some behind in TMPDIR).
+    mkdir "$scratch/lintian"
+    TMPDIR="$scratch/lintian" lintian --fail-on error "$deb" 2>/dev/null >&2 || fail "lintian reports errors"
     depends=$(dpkg-deb -f "$deb" Depends)
     for lib in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 libsqlite3-0 libplist; do
         echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
