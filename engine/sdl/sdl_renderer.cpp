@@ -186,7 +186,8 @@ bool opaqueThroughout(const Texture& t, int u0, int u1, int v0, int v1) {
     return true;
 }
 
-inline int64_t fixedFloor(double t) { return static_cast<int64_t>(std::floor(t * static_cast<double>(kFixedOne))); }
+constexpr double kFixedScale = static_cast<double>(kFixedOne);
+inline int64_t fixedFloor(double t) { return static_cast<int64_t>(std::floor(t * kFixedScale)); }
 
 }  // namespace
 
@@ -571,8 +572,8 @@ bool SdlRenderer::drawMapped(SDL_Texture* tex, const Affine& m, const TexelRange
     const float left = std::max(clipX0, std::floor(minX)), right = std::min(clipX1, std::ceil(maxX));
     const int iu0 = static_cast<int>(std::floor(r.u0)), iu1 = static_cast<int>(std::ceil(r.u1)) - 1;
     const int iv0 = static_cast<int>(std::floor(r.v0)), iv1 = static_cast<int>(std::ceil(r.v1)) - 1;
-    const int64_t stepU = std::llround(static_cast<double>(inv.a) * static_cast<double>(kFixedOne));
-    const int64_t stepV = std::llround(static_cast<double>(inv.b) * static_cast<double>(kFixedOne));
+    const int64_t stepU = std::llround(static_cast<double>(inv.a) * kFixedScale);
+    const int64_t stepV = std::llround(static_cast<double>(inv.b) * kFixedScale);
     const int64_t aheadU = stepU * kPrefetchPixels, aheadV = stepV * kPrefetchPixels;
     const bool straight = walksStraightRuns(stepU, stepV);
 
